@@ -14,7 +14,7 @@
 
 #include <cstdarg>
 
-struct WindowMessage;
+namespace platform { struct WindowMessage; }
 
 // Text buffer sizes of the engine state.
 constexpr int ENGINE_ERROR_CHARS = 256;
@@ -172,13 +172,17 @@ public:
     void PostErrorFormat(const wchar_t* format, ...);
     void LogV(const wchar_t* format, va_list args);
     // The window procedure: handles one message of the engine window.
-    long WindowProc(const WindowMessage& msg);
+    long WindowProc(const platform::WindowMessage& msg);
     bool ChildMode() const { return hwndParent != nullptr; }
 
     bool GfxStart();
     bool GfxRestore();
     void GfxRelease();
     void GfxSetProjection(int width, int height);
+    // Draws the pending batch; keeps the vertex buffer open unless the scene ends.
+    void GfxFlush(bool endScene);
+    void GfxApplyBlend(int mode);
+    bool GfxDeviceSetup();
 
     void InputStart();
     // x == -1: the event has no position of its own.
