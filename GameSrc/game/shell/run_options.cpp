@@ -1,0 +1,190 @@
+// run_options.cpp — the game's options for scripted and headless runs.
+#include "run_options.h"
+
+#include "input_script.h"
+#include "../engine/engine.h"
+#include "../platform/clock.h"
+#include "../platform/input_injection.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <memory>
+#include <sstream>
+
+namespace {
+
+struct RunState {
+    RunOptions options;
+    std::vector<ScriptedEvent> events;
+    size_t nextEvent = 0;
+    int frame = 0;
+    std::unique_ptr<std::ofstream> record;
+};
+
+RunState g_run;
+
+// What `--demo` plays when no script is given: a look at the first screens.
+const char* const DEMO_SNAPSHOTS = "20,60,150,300,600";
+constexpr int DEMO_FRAME_LIMIT = 900;
+
+bool ParseFrameList(const std::string& text, std::vector<int>* frames) {
+    std::istringstream in(text);
+    std::string item;
+    while (std::getline(in, item, ',')) {
+        char* end = nullptr;
+        long v = std::strtol(item.c_str(), &end, 10);
+        if (item.empty() || *end || v < 0) return false;
+        frames->push_back(static_cast<int>(v));
+    }
+    return !frames->empty();
+}
+
+bool ReadFile(const std::string& path, std::string* text) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return false;
+    std::ostringstream s;
+    s << in.rdbuf();
+    *text = s.str();
+    return true;
+}
+
+}  // namespace
+
+std::string RunOptionsUsage() {
+    return "Usage: game [options]\n"
+           "Without options the game starts as usual.\n"
+           "  --demo                 headless-friendly demo: virtual clock, snapshots, frame limit\n"
+           "  --virtual-clock[=MS]   every loop pass advances MS milliseconds (default 16); no sleeping\n"
+           "  --input FILE           play timed input events from FILE (see below)\n"
+           "  --record FILE          record the real input into FILE (same format)\n"
+           "  --snapshots F1,F2,...  write shotNNN.bmp after these frames\n"
+           "  --frames N             end the game after N frames\n"
+           "  --profile-dir DIR      keep the player profiles under DIR instead of $XDG_DATA_HOME\n"
+           "  --help                 this text\n"
+           "Input file lines: <frame> move X Y | down|up|dblclick BUTTON X Y | click X Y |\n"
+           "  wheel N | keydown|keyup|key KEY | close | snapshot   (BUTTON 1 left, 2 right, 4 middle)\n";
+}
+
+bool ParseRunOptions(int argc, char** argv, RunOptions* out, std::string* error) {
+    RunOptions o;
+    for (int i = 1; i < argc; ++i) {
+        std::string arg = argv[i];
+        auto value = [&](std::string* dst) {
+            if (i + 1 >= argc) {
+                *error = arg + " needs a value";
+                return false;
+            }
+            *dst = argv[++i];
+            return true;
+        };
+        std::string v;
+        if (arg == "--help" || arg == "-h") {
+            o.help = true;
+        } else if (arg == "--demo") {
+            o.demo = true;
+            o.virtualClock = true;
+        } else if (arg == "--virtual-clock") {
+            o.virtualClock = true;
+        } else if (arg.rfind("--virtual-clock=", 0) == 0) {
+            o.virtualClock = true;
+            long ms = std::strtol(arg.c_str() + 16, nullptr, 10);
+            if (ms <= 0 || ms > 1000) {
+                *error = "--virtual-clock takes 1..1000 milliseconds";
+                return false;
+            }
+            o.stepMs = static_cast<unsigned>(ms);
+        } else if (arg == "--input") {
+            if (!value(&o.inputScript)) return false;
+            o.virtualClock = true;
+        } else if (arg == "--record") {
+            if (!value(&o.recordPath)) return false;
+        } else if (arg == "--snapshots") {
+            if (!value(&v)) return false;
+            if (!ParseFrameList(v, &o.snapshotFrames)) {
+                *error = "--snapshots takes frame numbers separated by commas";
+                return false;
+            }
+        } else if (arg == "--frames") {
+            if (!value(&v)) return false;
+            o.frameLimit = std::atoi(v.c_str());
+            if (o.frameLimit <= 0) {
+                *error = "--frames takes a positive number";
+                return false;
+            }
+        } else if (arg == "--profile-dir") {
+            if (!value(&o.profileFolder)) return false;
+        } else {
+            *error = "unknown option " + arg;
+            return false;
+        }
+    }
+    if (o.demo) {
+        if (o.snapshotFrames.empty()) ParseFrameList(DEMO_SNAPSHOTS, &o.snapshotFrames);
+        if (!o.frameLimit) o.frameLimit = DEMO_FRAME_LIMIT;
+    }
+    *out = o;
+    return true;
+}
+
+bool ApplyRunOptions(const RunOptions& options, std::string* error) {
+    g_run = RunState{};
+    g_run.options = options;
+    if (options.virtualClock) platform::Clock::SetVirtual(true, options.stepMs);
+    if (!options.profileFolder.empty()) setenv("XDG_DATA_HOME", options.profileFolder.c_str(), 1);
+    if (!options.inputScript.empty()) {
+        std::string text;
+        if (!ReadFile(options.inputScript, &text)) {
+            *error = "cannot read " + options.inputScript;
+            return false;
+        }
+        if (!ParseInputScript(text, &g_run.events, error)) {
+            *error = options.inputScript + ": " + *error;
+            return false;
+        }
+    }
+    if (!options.recordPath.empty()) {
+        g_run.record = std::make_unique<std::ofstream>(options.recordPath);
+        if (!*g_run.record) {
+            *error = "cannot write " + options.recordPath;
+            return false;
+        }
+    }
+    return true;
+}
+
+static void InjectDue(Engine* engine, int frame) {
+    while (g_run.nextEvent < g_run.events.size() && g_run.events[g_run.nextEvent].frame <= frame) {
+        const ScriptedEvent& e = g_run.events[g_run.nextEvent];
+        if (e.kind == "snapshot") {
+            if (e.frame > g_run.frame) break;  // taken after its frame was drawn
+            engine->System_Snapshot(nullptr);
+        } else {
+            InjectScriptedEvent(e);
+        }
+        ++g_run.nextEvent;
+    }
+}
+
+bool RunOptionsFrame(Engine* engine) {
+    ++g_run.frame;
+    if (g_run.frame == 1) {
+        if (g_run.record) {
+            platform::RecordInput([](const std::string& line) {
+                *g_run.record << g_run.frame << ' ' << line << '\n';
+                g_run.record->flush();
+            });
+        }
+        InjectDue(engine, 1);
+    }
+    return g_run.options.frameLimit > 0 && g_run.frame > g_run.options.frameLimit;
+}
+
+void RunOptionsAfterRender(Engine* engine) {
+    for (int f : g_run.options.snapshotFrames)
+        if (f == g_run.frame) engine->System_Snapshot(nullptr);
+    // Events of the next frame go into the queue now: the next pass's message pump delivers them.
+    InjectDue(engine, g_run.frame + 1);
+}
+
+int RunOptionsFrameNumber() { return g_run.frame; }

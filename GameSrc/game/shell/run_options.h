@@ -1,0 +1,35 @@
+// run_options.h — command-line options of the game for tests, demos and bug
+// reports: a virtual clock, scripted input, snapshots at chosen frames, a
+// frame limit and another profile folder. Without options the game runs
+// exactly as a player starts it.
+#pragma once
+
+#include <string>
+#include <vector>
+
+class Engine;
+
+struct RunOptions {
+    bool demo = false;
+    bool virtualClock = false;
+    unsigned stepMs = 16;              // virtual time per loop pass
+    std::string inputScript;           // timed input events (see input_script.h)
+    std::string recordPath;            // record real input into this file
+    std::vector<int> snapshotFrames;   // shotNNN.bmp after these frames
+    int frameLimit = 0;                // 0: no limit
+    std::string profileFolder;         // instead of $XDG_DATA_HOME
+    bool help = false;
+};
+
+// Parses the options; false with an error text on a bad option.
+bool ParseRunOptions(int argc, char** argv, RunOptions* out, std::string* error);
+std::string RunOptionsUsage();
+// Applies what must be in place before the engine exists (clock, folders, script).
+bool ApplyRunOptions(const RunOptions& options, std::string* error);
+// At the start of every frame: feeds the frame's scripted input; true when
+// the run should end (frame limit reached).
+bool RunOptionsFrame(Engine* engine);
+// At the end of every render: takes the snapshots due after this frame.
+void RunOptionsAfterRender(Engine* engine);
+// Frames run so far.
+int RunOptionsFrameNumber();
