@@ -1,0 +1,48 @@
+// game_globals.cpp — definitions of the shared game state and the globals of
+// the single-instance objects (all null until created).
+#include "game_globals.h"
+
+Engine* gEngine = nullptr;
+
+float frameDelta = 0.0f;
+float mouseX = 0.0f, mouseY = 0.0f;
+int hoverFlag = 0;
+
+GameState currentState = GameState::Splash;
+GameState pendingState = GameState::Splash;
+GameState previousState = GameState::Splash;
+int LevelSubState = SubState::Playing;
+int CurrentLevel = -1;
+int CurrentSeason = 0;
+bool levelStarted = false;
+bool levelFinished = false;
+bool worldRunning = true;
+bool quitRequested = false;
+float musicTimer = 0.0f;
+
+CScreenFader* gScreenFader = nullptr;
+CDimmer* gDimmer = nullptr;
+ResourceManager* gResourceManager = nullptr;
+CLogoProgress* gLogoProgress = nullptr;
+CSplash* gSplash = nullptr;
+CProfiles* gProfiles = nullptr;
+
+TiXmlDocument* levelDocument = nullptr;
+TiXmlDocument* costsDocument = nullptr;
+CTexts* gTexts = nullptr;
+CLevelHint* gLevelHint = nullptr;
+CLoadingScreen* gLoadingScreen = nullptr;
+SoundBoard* gSoundBoard = nullptr;
+MusicPlayer* gMusicPlayer = nullptr;
+CTooltipBox* gTooltipBox = nullptr;
+CYesNoDialog* gYesNoDialog = nullptr;
+
+CBackdrop* gLevelBackdrop = nullptr;
+Sprite* gTopBar = nullptr;
+CImageButton* gHintButton = nullptr;
+CImageButton* gOptionsButton = nullptr;
+CImageButton* gHintCloseButton = nullptr;
+Animation* gSeedCursor = nullptr;
+
+CRiver* gRiver = nullptr;
+CSeasonDecoration* gSeasonDecoration = nullptr;
