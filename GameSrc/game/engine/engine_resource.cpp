@@ -37,7 +37,8 @@ void* Engine_Impl::Resource_Load(const wchar_t* filename, uint32_t* size) {
     std::fseek(f, 0, SEEK_END);
     long length = std::ftell(f);
     std::fseek(f, 0, SEEK_SET);
-    void* data = length >= 0 ? std::malloc(length > 0 ? length : 1) : nullptr;
+    // One zero byte follows the data, so text documents can be parsed in place.
+    char* data = length >= 0 ? static_cast<char*>(std::malloc(static_cast<size_t>(length) + 1)) : nullptr;
     if (!data || std::fread(data, 1, length, f) != static_cast<size_t>(length)) {
         std::fclose(f);
         std::free(data);
@@ -45,6 +46,7 @@ void* Engine_Impl::Resource_Load(const wchar_t* filename, uint32_t* size) {
         return nullptr;
     }
     std::fclose(f);
+    data[length] = 0;
     if (size) *size = static_cast<uint32_t>(length);
     return data;
 }
