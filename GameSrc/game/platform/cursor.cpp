@@ -267,13 +267,15 @@ Cursor* LoadCursorFile(const std::wstring& enginePath) {
     std::vector<uint8_t> bytes;
     CursorAnimation anim;
     if (!ReadWholeFile(enginePath, &bytes) || !ParseAnimatedCursor(bytes.data(), bytes.size(), &anim)) return nullptr;
-    if (!VideoStart()) return nullptr;
     Cursor* cursor = new Cursor;
+    // A display without cursor support (offscreen) gets a cursor that shows nothing.
+    if (!VideoStart()) return cursor;
     for (const CursorImage& image : anim.frames) {
         SDL_Cursor* c = MakeColourCursor(image);
         if (!c) {
-            FreeCursor(cursor);
-            return nullptr;
+            for (SDL_Cursor* made : cursor->frames) SDL_FreeCursor(made);
+            cursor->frames.clear();
+            return cursor;
         }
         cursor->frames.push_back(c);
     }

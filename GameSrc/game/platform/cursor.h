@@ -43,8 +43,8 @@ struct Cursor;  // a cursor ready to be shown
 
 enum class SystemCursor { Arrow, Hand };
 
-// Loads a .cur or .ani file (engine path); null when it cannot be read or parsed
-// or the display has no cursor support.
+// Loads a .cur or .ani file (engine path); null when it cannot be read or
+// parsed. On a display without cursor support the cursor shows nothing.
 Cursor* LoadCursorFile(const std::wstring& enginePath);
 Cursor* CreateSystemCursor(SystemCursor kind);
 void FreeCursor(Cursor* cursor);
