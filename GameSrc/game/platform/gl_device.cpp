@@ -230,10 +230,13 @@ public:
 
     void SetBlend(BlendFactor src, BlendFactor dst) override {
         ++counters_.blendChanges;
+        last_.srcBlend = src;
+        last_.dstBlend = dst;
         glBlendFunc(GlFactor(src), GlFactor(dst));
     }
     void SetDepthWrite(bool on) override {
         ++counters_.depthWriteChanges;
+        last_.depthWrite = on;
         glDepthMask(on ? GL_TRUE : GL_FALSE);
     }
     void SetDepthTest(bool on) override {
@@ -242,12 +245,14 @@ public:
     }
     void SetColorOp(ColorOp op) override {
         ++counters_.colorOpChanges;
+        last_.colorOp = op;
         colorOp_ = op;
     }
     void SetTexture(int stage, TextureObject* tex) override {
         if (stage != 0) return;
         ++counters_.textureBinds;
         texture_ = tex;
+        last_.texture = tex;
     }
     void SetLinearFilter(bool linear) override {
         linear_ = linear;
@@ -259,6 +264,7 @@ public:
     }
     void SetViewport(int x, int y, int width, int height) override {
         ++counters_.viewportChanges;
+        last_.viewport[0] = x; last_.viewport[1] = y; last_.viewport[2] = width; last_.viewport[3] = height;
         viewport_[0] = x; viewport_[1] = y; viewport_[2] = width; viewport_[3] = height;
         ApplyViewport();
     }

@@ -60,6 +60,16 @@ struct DeviceCounters {
     int vertexBufferLocks = 0;
 };
 
+// The last values handed to the device (what a test or a debugger wants to see).
+struct DeviceStateRecord {
+    BlendFactor srcBlend = BlendFactor::SrcAlpha;
+    BlendFactor dstBlend = BlendFactor::InvSrcAlpha;
+    ColorOp colorOp = ColorOp::Modulate;
+    bool depthWrite = false;
+    TextureObject* texture = nullptr;
+    int viewport[4] = {0, 0, 0, 0};
+};
+
 class GraphicsDevice {
 public:
     virtual ~GraphicsDevice() = default;
@@ -109,9 +119,11 @@ public:
 
     const DeviceCounters& Counters() const { return counters_; }
     void ResetCounters() { counters_ = DeviceCounters{}; }
+    const DeviceStateRecord& LastState() const { return last_; }
 
 protected:
     DeviceCounters counters_;
+    DeviceStateRecord last_;
 };
 
 namespace platform {

@@ -45,15 +45,33 @@ public:
     void DrawTriangles(int triangles) override { Count(triangles); }
     void DrawLines(int lines) override { Count(lines); }
 
-    void SetBlend(BlendFactor, BlendFactor) override { ++counters_.blendChanges; }
-    void SetDepthWrite(bool) override { ++counters_.depthWriteChanges; }
+    void SetBlend(BlendFactor src, BlendFactor dst) override {
+        ++counters_.blendChanges;
+        last_.srcBlend = src;
+        last_.dstBlend = dst;
+    }
+    void SetDepthWrite(bool on) override {
+        ++counters_.depthWriteChanges;
+        last_.depthWrite = on;
+    }
     void SetDepthTest(bool) override {}
-    void SetColorOp(ColorOp) override { ++counters_.colorOpChanges; }
-    void SetTexture(int stage, TextureObject*) override {
-        if (stage == 0) ++counters_.textureBinds;
+    void SetColorOp(ColorOp op) override {
+        ++counters_.colorOpChanges;
+        last_.colorOp = op;
+    }
+    void SetTexture(int stage, TextureObject* tex) override {
+        if (stage != 0) return;
+        ++counters_.textureBinds;
+        last_.texture = tex;
     }
     void SetLinearFilter(bool) override {}
-    void SetViewport(int, int, int, int) override { ++counters_.viewportChanges; }
+    void SetViewport(int x, int y, int width, int height) override {
+        ++counters_.viewportChanges;
+        last_.viewport[0] = x;
+        last_.viewport[1] = y;
+        last_.viewport[2] = width;
+        last_.viewport[3] = height;
+    }
     void SetTransform(DeviceTransform which, const Matrix4& m) override {
         ++counters_.transformChanges;
         (which == DeviceTransform::View ? view_ : projection_) = m;
@@ -61,8 +79,10 @@ public:
     Matrix4 GetTransform(DeviceTransform which) const override {
         return which == DeviceTransform::View ? view_ : projection_;
     }
-    bool SetRenderTarget(TextureObject*) override {
+    bool SetRenderTarget(TextureObject* target) override {
         ++counters_.renderTargetChanges;
+        SetViewport(0, 0, target ? target->width : params_.backBufferWidth,
+                    target ? target->height : params_.backBufferHeight);
         return true;
     }
     void Clear(uint32_t, bool) override { ++counters_.clears; }

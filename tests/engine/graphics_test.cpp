@@ -1,0 +1,242 @@
+// Batching, blend modes, clipping, scenes and textures on the recording
+// device, and one pixel check through offscreen OpenGL.
+#include "engine_fixture.h"
+
+#include <stb/stb_image_write.h>
+
+#include <vector>
+
+namespace {
+
+// A PNG of w x h pixels in memory, every pixel `argb`.
+std::vector<unsigned char> MakePng(int w, int h, uint32_t argb) {
+    std::vector<unsigned char> rgba(static_cast<size_t>(w) * h * 4);
+    for (size_t i = 0; i < rgba.size(); i += 4) {
+        rgba[i] = static_cast<unsigned char>(argb >> 16);
+        rgba[i + 1] = static_cast<unsigned char>(argb >> 8);
+        rgba[i + 2] = static_cast<unsigned char>(argb);
+        rgba[i + 3] = static_cast<unsigned char>(argb >> 24);
+    }
+    std::vector<unsigned char> png;
+    stbi_write_png_to_func(
+        [](void* ctx, void* data, int size) {
+            auto* out = static_cast<std::vector<unsigned char>*>(ctx);
+            out->insert(out->end(), static_cast<unsigned char*>(data), static_cast<unsigned char*>(data) + size);
+        },
+        &png, w, h, 4, rgba.data(), w * 4);
+    return png;
+}
+
+}  // namespace
+
+class BatchTest : public EngineTest {
+protected:
+    void SetUp() override {
+        StartEngine();
+        auto png = MakePng(8, 8, 0xFFFFFFFF);
+        texA = engine->Texture_Load(png.data(), static_cast<uint32_t>(png.size()), false);
+        texB = engine->Texture_Load(png.data(), static_cast<uint32_t>(png.size()), false);
+        ASSERT_NE(texA, nullptr);
+        ASSERT_TRUE(engine->Gfx_BeginScene(nullptr));
+        Device()->ResetCounters();
+    }
+    int DrawCalls() { return Device()->Counters().drawCalls; }
+    TexHandle texA = nullptr, texB = nullptr;
+};
+
+TEST_F(BatchTest, FullBufferSplitsQuadsIntoBatches) {
+    Quad q = MakeQuad(0, 0, 10, 10, texA);
+    for (int i = 0; i < 1001; ++i) engine->Gfx_RenderQuad(&q);
+    engine->Gfx_EndScene();
+    EXPECT_EQ(DrawCalls(), 2);
+    EXPECT_EQ(Device()->Counters().primitivesDrawn, 1001);
+}
+
+TEST_F(BatchTest, AlternatingTexturesDrawEveryQuad) {
+    Quad a = MakeQuad(0, 0, 10, 10, texA), b = MakeQuad(0, 0, 10, 10, texB);
+    for (int i = 0; i < 10; ++i) engine->Gfx_RenderQuad(i % 2 ? &b : &a);
+    engine->Gfx_EndScene();
+    EXPECT_EQ(DrawCalls(), 10);
+}
+
+TEST_F(BatchTest, LineAfterQuadsUnbindsTextureAndNextQuadRebinds) {
+    Quad q = MakeQuad(0, 0, 10, 10, texA);
+    engine->Gfx_RenderQuad(&q);
+    engine->Gfx_RenderQuad(&q);
+    int bindsBefore = Device()->Counters().textureBinds;
+    engine->Gfx_RenderLine(0, 0, 5, 5, 0xFFFFFFFF, 0.5f);
+    EXPECT_EQ(DrawCalls(), 1) << "the line flushes the quads";
+    EXPECT_EQ(Device()->LastState().texture, nullptr);
+    engine->Gfx_RenderLine(5, 5, 9, 9, 0xFFFFFFFF, 0.5f);
+    engine->Gfx_RenderQuad(&q);
+    EXPECT_EQ(DrawCalls(), 2) << "two lines in one batch";
+    EXPECT_EQ(Device()->LastState().texture, texA);
+    EXPECT_EQ(Device()->Counters().textureBinds, bindsBefore + 2);
+    engine->Gfx_EndScene();
+    EXPECT_EQ(DrawCalls(), 3);
+}
+
+TEST_F(BatchTest, BlendChangesFlushAndDarkeningSwitchesBack) {
+    Quad dark = MakeQuad(0, 0, 10, 10, texA, BLEND_DARKEN | BLEND_ALPHABLEND);
+    engine->Gfx_RenderQuad(&dark);
+    EXPECT_EQ(Device()->LastState().srcBlend, BlendFactor::Zero);
+    EXPECT_EQ(Device()->LastState().dstBlend, BlendFactor::SrcColor);
+    EXPECT_EQ(Device()->LastState().colorOp, ColorOp::BlendCurrentAlpha);
+    Quad additive = MakeQuad(0, 0, 10, 10, texA, BLEND_COLORMUL | BLEND_ALPHAADD);
+    engine->Gfx_RenderQuad(&additive);
+    EXPECT_EQ(DrawCalls(), 1);
+    EXPECT_EQ(Device()->LastState().srcBlend, BlendFactor::SrcAlpha);
+    EXPECT_EQ(Device()->LastState().dstBlend, BlendFactor::One) << "mode 0 after darkening: destination one";
+    EXPECT_EQ(Device()->LastState().colorOp, ColorOp::Modulate);
+    Quad colorAdd = MakeQuad(0, 0, 10, 10, texA, BLEND_COLORADD | BLEND_ALPHABLEND | BLEND_ZWRITE);
+    engine->Gfx_RenderQuad(&colorAdd);
+    EXPECT_EQ(Device()->LastState().dstBlend, BlendFactor::InvSrcAlpha);
+    EXPECT_EQ(Device()->LastState().colorOp, ColorOp::Add);
+    EXPECT_TRUE(Device()->LastState().depthWrite);
+    engine->Gfx_EndScene();
+}
+
+TEST_F(BatchTest, SecondBeginSceneFailsAndKeepsTheFirst) {
+    Quad q = MakeQuad(0, 0, 10, 10, texA);
+    engine->Gfx_RenderQuad(&q);
+    EXPECT_FALSE(engine->Gfx_BeginScene(nullptr));
+    EXPECT_STREQ(engine->System_GetErrorMessage(), L"Gfx_BeginScene: Scene is already being rendered");
+    engine->Gfx_RenderQuad(&q);
+    engine->Gfx_EndScene();
+    EXPECT_EQ(DrawCalls(), 1);
+    EXPECT_EQ(Device()->Counters().primitivesDrawn, 2);
+    EXPECT_EQ(Device()->Counters().presents, 1);
+
+    // Outside a scene primitives and batches do nothing.
+    engine->Gfx_RenderQuad(&q);
+    engine->Gfx_RenderLine(0, 0, 1, 1, 0xFFFFFFFF, 0.5f);
+    int max = -1;
+    EXPECT_EQ(engine->Gfx_StartBatch(PRIM_QUADS, texA, BLEND_DEFAULT, &max), nullptr);
+    EXPECT_EQ(max, -1);
+    EXPECT_EQ(DrawCalls(), 1);
+}
+
+TEST_F(BatchTest, StartBatchGivesTheLimitAndFinishSetsTheCount) {
+    int max = 0;
+    Vertex* v = engine->Gfx_StartBatch(PRIM_TRIPLES, texA, BLEND_DEFAULT, &max);
+    ASSERT_NE(v, nullptr);
+    EXPECT_EQ(max, 1333);
+    engine->Gfx_FinishBatch(7);
+    engine->Gfx_EndScene();
+    EXPECT_EQ(DrawCalls(), 1);
+    EXPECT_EQ(Device()->Counters().primitivesDrawn, 7);
+}
+
+TEST_F(BatchTest, ClippingViewports) {
+    struct Case { int x, y, w, h; int vx, vy, vw, vh; };
+    const Case cases[] = {
+        {-10, -10, 100, 100, 0, 0, 90, 90},
+        {750, 0, 100, 100, 750, 0, 50, 100},
+        {10, 550, 30, 100, 10, 550, 30, 50},
+        {0, 0, 0, 0, 0, 0, 800, 600},
+    };
+    for (const Case& c : cases) {
+        engine->Gfx_SetClipping(c.x, c.y, c.w, c.h);
+        const int* vp = Device()->LastState().viewport;
+        EXPECT_EQ(vp[0], c.vx) << c.x << "," << c.y << "," << c.w << "," << c.h;
+        EXPECT_EQ(vp[1], c.vy);
+        EXPECT_EQ(vp[2], c.vw);
+        EXPECT_EQ(vp[3], c.vh);
+    }
+    engine->Gfx_EndScene();
+}
+
+TEST_F(BatchTest, TransformFlushesAndZeroScaleRestoresIdentity) {
+    Quad q = MakeQuad(0, 0, 10, 10, texA);
+    engine->Gfx_RenderQuad(&q);
+    engine->Gfx_SetTransform(100, 50, 3, 4, 0.5f, 2, 2);
+    EXPECT_EQ(DrawCalls(), 1);
+    Matrix4 view = Device()->GetTransform(DeviceTransform::View);
+    EXPECT_NE(view.m[0][0], 1.0f);
+    engine->Gfx_SetTransform(100, 50, 3, 4, 0.5f, 2, 0);
+    view = Device()->GetTransform(DeviceTransform::View);
+    for (int i = 0; i < 4; ++i)
+        for (int j = 0; j < 4; ++j) EXPECT_EQ(view.m[i][j], i == j ? 1.0f : 0.0f);
+    engine->Gfx_EndScene();
+}
+
+TEST_F(EngineTest, TextureSizesAndFailures) {
+    StartEngine();
+    auto png = MakePng(100, 30, 0xFF102030);
+    TexHandle tex = engine->Texture_Load(png.data(), static_cast<uint32_t>(png.size()), false);
+    ASSERT_NE(tex, nullptr);
+    EXPECT_EQ(engine->Texture_GetWidth(tex, true), 100);
+    EXPECT_EQ(engine->Texture_GetHeight(tex, true), 30);
+    EXPECT_EQ(engine->Texture_GetWidth(tex, false), 128);
+    EXPECT_EQ(engine->Texture_GetHeight(tex, false), 32);
+
+    uint32_t* pixels = engine->Texture_Lock(tex, true, 0, 0, 0, 0);
+    ASSERT_NE(pixels, nullptr);
+    EXPECT_EQ(pixels[0], 0xFF102030u);
+    EXPECT_EQ(pixels[99], 0xFF102030u);
+    EXPECT_EQ(pixels[100], 0u) << "the padding of the device size stays empty";
+    engine->Texture_Unlock(tex);
+
+    TexHandle created = engine->Texture_Create(64, 64);
+    ASSERT_NE(created, nullptr);
+    EXPECT_EQ(engine->Texture_GetWidth(created, true), 0) << "Texture_Create is not in the texture list";
+    EXPECT_EQ(engine->Texture_GetWidth(created, false), 64);
+    engine->Texture_Free(created);
+
+    const char garbage[] = "not a picture at all";
+    EXPECT_EQ(engine->Texture_Load(garbage, sizeof garbage, false), nullptr);
+    EXPECT_STREQ(engine->System_GetErrorMessage(), L"Can't create texture");
+    EXPECT_EQ(engine->Texture_Load(L"no_such_picture.png", 0, false), nullptr);
+    EXPECT_STREQ(engine->System_GetErrorMessage(), L"Can't create texture");
+    engine->Texture_Free(tex);
+}
+
+TEST_F(EngineTest, RenderTargetsKeepTheirSizeAndList) {
+    StartEngine();
+    TargetHandle t = engine->Target_Create(100, 60, true);
+    ASSERT_NE(t, nullptr);
+    TexHandle tex = engine->Target_GetTexture(t);
+    EXPECT_EQ(engine->Texture_GetWidth(tex, false), 128);
+    EXPECT_EQ(engine->Texture_GetHeight(tex, false), 64);
+    ASSERT_TRUE(engine->Gfx_BeginScene(t));
+    engine->Gfx_SetClipping(0, 0, 0, 0);
+    EXPECT_EQ(Device()->LastState().viewport[2], 128) << "clipping inside a target uses the target's size";
+    engine->Gfx_EndScene();
+    EXPECT_EQ(Device()->Counters().presents, 0) << "a target scene is not presented";
+    engine->Target_Free(t);
+    EXPECT_EQ(engine->Target_GetTexture(nullptr), nullptr);
+}
+
+// One textured, alpha-blended quad through OpenGL lands on exactly its pixels.
+TEST_F(EngineTest, TexturedQuadCoversExactlyItsPixels) {
+    StartEngine(false, 64, 48);
+    auto png = MakePng(16, 16, 0x80FF0000);  // half-transparent red
+    TexHandle tex = engine->Texture_Load(png.data(), static_cast<uint32_t>(png.size()), false);
+    ASSERT_NE(tex, nullptr);
+    ASSERT_TRUE(engine->Gfx_BeginScene(nullptr));
+    engine->Gfx_Clear(0xFF0000FF);  // blue
+    Quad q = MakeQuad(10, 5, 26, 21, tex);
+    engine->Gfx_RenderQuad(&q);
+    engine->Gfx_EndScene();
+
+    std::vector<uint32_t> argb;
+    int w = 0, h = 0;
+    ASSERT_TRUE(Device()->ReadBackBuffer(&argb, &w, &h));
+    ASSERT_EQ(w, 64);
+    ASSERT_EQ(h, 48);
+    auto at = [&](int x, int y) { return argb[static_cast<size_t>(y) * w + x] & 0xFFFFFF; };
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) {
+            bool inside = x >= 10 && x < 26 && y >= 5 && y < 21;
+            uint32_t c = at(x, y);
+            if (inside) {
+                // 50% red over blue.
+                ASSERT_NEAR(static_cast<int>((c >> 16) & 255), 128, 2) << x << "," << y;
+                ASSERT_NEAR(static_cast<int>(c & 255), 127, 2) << x << "," << y;
+            } else {
+                ASSERT_EQ(c, 0x0000FFu) << "pixel outside the quad changed at " << x << "," << y;
+            }
+        }
+    }
+    engine->Texture_Free(tex);
+}

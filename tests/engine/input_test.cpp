@@ -1,0 +1,117 @@
+// Input through the window procedure: key bits, repeats, double clicks,
+// clamping, the wheel and the event queue.
+#include "engine_fixture.h"
+
+using platform::MessageKind;
+using platform::WindowMessage;
+
+namespace {
+WindowMessage Msg(MessageKind kind, int key = 0, int x = 0, int y = 0) {
+    WindowMessage m;
+    m.kind = kind;
+    m.key = key;
+    m.x = x;
+    m.y = y;
+    return m;
+}
+}  // namespace
+
+class InputTest : public EngineTest {
+protected:
+    void SetUp() override { StartEngine(); }
+    std::vector<InputEvent> Drain() {
+        std::vector<InputEvent> events;
+        InputEvent e;
+        while (engine->Input_GetEvent(&e)) events.push_back(e);
+        return events;
+    }
+};
+
+TEST_F(InputTest, HeldKeySetsDownBitOnceRepeatsOnlyQueue) {
+    engine->WindowProc(Msg(MessageKind::KeyDown, 'A'));
+    EXPECT_TRUE(engine->Input_KeyDown('A'));
+    EXPECT_EQ(engine->Input_GetKey(), 'A');
+    engine->InputClearFrame();
+
+    WindowMessage repeat = Msg(MessageKind::KeyDown, 'A');
+    repeat.repeat = true;
+    engine->WindowProc(repeat);
+    EXPECT_FALSE(engine->Input_KeyDown('A')) << "auto-repeat must not set the down bit again";
+    EXPECT_EQ(engine->Input_GetKey(), 'A');
+    auto events = Drain();
+    ASSERT_EQ(events.size(), 1u);
+    EXPECT_EQ(events[0].type, INPUT_KEYDOWN);
+    EXPECT_TRUE(events[0].flags & INPUT_REPEAT);
+
+    engine->WindowProc(Msg(MessageKind::KeyUp, 'A'));
+    EXPECT_TRUE(engine->Input_KeyUp('A'));
+}
+
+TEST_F(InputTest, AltKeysGiveOnlyTheKeyUpEvent) {
+    engine->WindowProc(Msg(MessageKind::SysKeyDown, 'F'));
+    engine->WindowProc(Msg(MessageKind::SysKeyUp, 'F'));
+    auto events = Drain();
+    ASSERT_EQ(events.size(), 1u);
+    EXPECT_EQ(events[0].type, INPUT_KEYUP);
+    EXPECT_FALSE(engine->Input_KeyDown('F'));
+}
+
+TEST_F(InputTest, DoubleClickIsASecondButtonDownWithRepeatFlag) {
+    engine->WindowProc(Msg(MessageKind::ButtonDown, 1, 10, 10));
+    engine->WindowProc(Msg(MessageKind::ButtonUp, 1, 10, 10));
+    engine->InputClearFrame();
+    engine->WindowProc(Msg(MessageKind::DoubleClick, 1, 10, 10));
+    EXPECT_TRUE(engine->Input_KeyDown(1)) << "unlike key repeats, a double click sets the down bit";
+    auto events = Drain();
+    ASSERT_EQ(events.size(), 1u);
+    EXPECT_EQ(events[0].type, INPUT_MBUTTONDOWN);
+    EXPECT_EQ(events[0].key, 1);
+    EXPECT_TRUE(events[0].flags & INPUT_REPEAT);
+}
+
+TEST_F(InputTest, PositionsAreClampedToTheScreen) {
+    engine->WindowProc(Msg(MessageKind::MouseMove, 0, -5, 900));
+    float x = -1, y = -1;
+    engine->Input_GetMousePos(&x, &y);
+    EXPECT_EQ(x, 0.0f);
+    EXPECT_EQ(y, 599.0f);
+    engine->WindowProc(Msg(MessageKind::KeyDown, KEY_SPACE));
+    auto events = Drain();
+    ASSERT_EQ(events.size(), 2u);
+    EXPECT_EQ(events[1].x, 0.0f) << "key events take the stored mouse position";
+    EXPECT_EQ(events[1].y, 599.0f);
+}
+
+TEST_F(InputTest, WheelNotchesAddUpWithinAFrame) {
+    WindowMessage up = Msg(MessageKind::Wheel);
+    up.wheelDelta = 240;
+    WindowMessage down = Msg(MessageKind::Wheel);
+    down.wheelDelta = -120;
+    engine->WindowProc(up);
+    engine->WindowProc(down);
+    EXPECT_EQ(engine->Input_GetMouseWheel(), 1);
+    engine->InputClearFrame();
+    EXPECT_EQ(engine->Input_GetMouseWheel(), 0);
+}
+
+TEST_F(InputTest, UnreadEventsAreLostAtTheFrameEnd) {
+    engine->WindowProc(Msg(MessageKind::KeyDown, 'B'));
+    engine->InputClearFrame();
+    InputEvent e{};
+    e.type = 99;
+    EXPECT_FALSE(engine->Input_GetEvent(&e));
+    EXPECT_EQ(e.type, 99) << "an empty queue leaves the output untouched";
+    EXPECT_EQ(engine->Input_GetKey(), 0);
+    EXPECT_FALSE(engine->Input_KeyDown('B'));
+}
+
+TEST(InputNames, KeyNameTable) {
+    Engine* e = engineCreate(ENGINE_VERSION);
+    EXPECT_STREQ(e->Input_GetKeyName(3), L"?");
+    EXPECT_STREQ(e->Input_GetKeyName(65), L"A");
+    EXPECT_STREQ(e->Input_GetKeyName(KEY_ESCAPE), L"Escape");
+    EXPECT_STREQ(e->Input_GetKeyName(KEY_F12), L"F12");
+    EXPECT_STREQ(e->Input_GetKeyName(222), L"Apostrophe");
+    EXPECT_STREQ(e->Input_GetKeyName(255), L"?");
+    e->Release();
+}
