@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "output.h"
+#include "particle_pictures.h"
 #include "shell_pictures.h"
 #include "tool_error.h"
 
@@ -14,5 +15,6 @@ int main(int argc, char** argv) {
     }
     paint::Output out{argv[1]};
     paint::PaintShellPictures(out);
+    paint::PaintParticlePictures(out);
     return 0;
 }
