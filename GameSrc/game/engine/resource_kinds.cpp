@@ -354,10 +354,26 @@ void RAnimation::CopyFrom(const ResDesc& base) {
 
 // ---- Fonts -----------------------------------------------------------------------
 
-// Fonts are not created yet: the BitmapFont class is still being written.
-uintptr_t RFont::Get(ResourceManager*) { return handle; }
+uintptr_t RFont::Get(ResourceManager*) {
+    if (!handle) {
+        auto* font = new BitmapFont(filename, mipmap);
+        font->SetColor(color);
+        font->SetZ(z);
+        font->SetBlendMode(blend);
+        font->scale = scale;
+        font->proportion = proportion;
+        font->tracking = tracking;
+        font->spacing = spacing;
+        font->rotation = rotation;
+        handle = HandleOf(font);
+    }
+    return handle;
+}
 
-void RFont::Free() { handle = 0; }
+void RFont::Free() {
+    delete ObjectOf<BitmapFont>(handle);
+    handle = 0;
+}
 
 bool RFont::ReadParameter(ScriptLexer& lexer, int parameter) {
     switch (parameter) {
@@ -390,10 +406,15 @@ void RFont::CopyFrom(const ResDesc& base) {
 
 // ---- Particle systems ---------------------------------------------------------
 
-// Particle systems are not created yet: the ParticleSystem class is still being written.
-uintptr_t RParticle::Get(ResourceManager*) { return handle; }
+uintptr_t RParticle::Get(ResourceManager* manager) {
+    if (!handle) handle = HandleOf(new ParticleSystem(filename, manager->GetSprite(sprite)));
+    return handle;
+}
 
-void RParticle::Free() { handle = 0; }
+void RParticle::Free() {
+    delete ObjectOf<ParticleSystem>(handle);
+    handle = 0;
+}
 
 bool RParticle::ReadParameter(ScriptLexer& lexer, int parameter) {
     if (parameter != PARAM_SPRITE) return RFileDesc::ReadParameter(lexer, parameter);
