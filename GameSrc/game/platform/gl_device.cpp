@@ -41,14 +41,18 @@ in vec2 vUv;
 uniform sampler2D uTexture;
 uniform int uHasTexture;
 uniform int uColorOp;                   // 0 modulate, 1 add, 2 blend by current alpha
+uniform int uAlphaTest;                 // only where a transparent pixel would still change something
 out vec4 outColor;
 void main() {
-    vec4 t = uHasTexture != 0 ? texture(uTexture, vUv) : vec4(1.0);
+    // Sample outside any branch: software rasterisers take a slow path for
+    // texture reads inside conditional code.
+    vec4 t = texture(uTexture, vUv);
+    if (uHasTexture == 0) t = vec4(1.0);
     vec4 c;
     if (uColorOp == 1) c = vec4(min(t.rgb + vColor.rgb, vec3(1.0)), t.a * vColor.a);
     else if (uColorOp == 2) c = vec4(mix(vColor.rgb, t.rgb, vColor.a), t.a * vColor.a);
     else c = t * vColor;
-    if (c.a * 255.0 < 0.5) discard;     // alpha test: reference 1, greater-or-equal
+    if (uAlphaTest != 0 && c.a * 255.0 < 0.5) discard;  // alpha test: reference 1, greater-or-equal
     outColor = c;
 }
 )";
@@ -307,10 +311,12 @@ public:
         SDL_GL_GetDrawableSize(window_->sdl, &w, &h);
         glBindFramebuffer(GL_READ_FRAMEBUFFER, screenFbo_);
         glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-        glClearColor(0, 0, 0, 1);
-        glClear(GL_COLOR_BUFFER_BIT);
+        if (w != params_.backBufferWidth || h != params_.backBufferHeight) {
+            glClearColor(0, 0, 0, 1);
+            glClear(GL_COLOR_BUFFER_BIT);
+        }
         glBlitFramebuffer(0, 0, params_.backBufferWidth, params_.backBufferHeight, 0, 0, w, h, GL_COLOR_BUFFER_BIT,
-                          GL_LINEAR);
+                          (w == params_.backBufferWidth && h == params_.backBufferHeight) ? GL_NEAREST : GL_LINEAR);
         SDL_GL_SwapWindow(window_->sdl);
         BindCurrentFramebuffer();
     }
@@ -352,6 +358,7 @@ private:
         uFlipY_ = glGetUniformLocation(program_, "uFlipY");
         uHasTexture_ = glGetUniformLocation(program_, "uHasTexture");
         uColorOp_ = glGetUniformLocation(program_, "uColorOp");
+        uAlphaTest_ = glGetUniformLocation(program_, "uAlphaTest");
         glUniform1i(glGetUniformLocation(program_, "uTexture"), 0);
         return true;
     }
@@ -407,13 +414,16 @@ private:
         glUseProgram(program_);
         glBindVertexArray(vao_);
         glBindBuffer(GL_ARRAY_BUFFER, vbo_);
-        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(Vertex)), nullptr, GL_STREAM_DRAW);
-        glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(vertexCount * sizeof(Vertex)), vertices_.data());
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertexCount * sizeof(Vertex)), vertices_.data(), GL_STREAM_DRAW);
         Matrix4 vp = Multiply(view_, projection_);
         glUniformMatrix4fv(uViewProj_, 1, GL_TRUE, &vp.m[0][0]);
         glUniform2f(uHalfPixel_, viewport_[2] ? 1.0f / viewport_[2] : 0.0f, viewport_[3] ? -1.0f / viewport_[3] : 0.0f);
         glUniform1f(uFlipY_, currentTarget_ ? -1.0f : 1.0f);
         glUniform1i(uColorOp_, colorOp_ == ColorOp::Add ? 1 : colorOp_ == ColorOp::BlendCurrentAlpha ? 2 : 0);
+        // With source-alpha blending a fully transparent pixel changes nothing, so the
+        // test (a discard, which slows software rasterisers) is only needed for
+        // darkening and depth writes.
+        glUniform1i(uAlphaTest_, (last_.dstBlend == BlendFactor::SrcColor || last_.depthWrite) ? 1 : 0);
         bool hasTexture = texture_ && texture_->glTexture;
         glUniform1i(uHasTexture_, hasTexture ? 1 : 0);
         if (hasTexture && boundTexture_ != texture_) {
@@ -431,7 +441,7 @@ private:
     DeviceParams params_;
     GLuint program_ = 0, vao_ = 0, vbo_ = 0, ibo_ = 0;
     GLuint screenFbo_ = 0, screenColor_ = 0, screenDepth_ = 0;
-    GLint uViewProj_ = -1, uHalfPixel_ = -1, uFlipY_ = -1, uHasTexture_ = -1, uColorOp_ = -1;
+    GLint uViewProj_ = -1, uHalfPixel_ = -1, uFlipY_ = -1, uHasTexture_ = -1, uColorOp_ = -1, uAlphaTest_ = -1;
     std::vector<Vertex> vertices_;
     Matrix4 view_ = Matrix4::Identity();
     Matrix4 projection_ = Matrix4::Identity();
