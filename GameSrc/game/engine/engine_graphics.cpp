@@ -401,7 +401,6 @@ TexHandle Engine_Impl::Texture_Load(const void* source, uint32_t size, bool mipm
     if (size == 0) {
         if (!source) return nullptr;
         owned = Resource_Load(static_cast<const wchar_t*>(source), &length);
-        if (!owned) return nullptr;
         data = owned;
     }
     platform::Image image;
