@@ -257,6 +257,7 @@ public:
 private:
     ~Engine_Impl();
     void RefreshPowerStatus();
+    void ApplyIcon();
     void RunSplash();
 };
 

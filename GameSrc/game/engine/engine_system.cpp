@@ -35,6 +35,8 @@ constexpr float STALL_DEFAULT_DELTA = 0.01f;
 constexpr uint32_t FPS_WINDOW_MS = 1000;
 const wchar_t* const DEFAULT_TITLE = L"Engine";
 const wchar_t* const SPLASH_TEXTURE = L"Datalogo.png";
+// Icon resources given by number live as pictures beside the other resources.
+const wchar_t* const ICON_RESOURCE_FORMAT = L"resource\\Data\\Icons\\%d.png";
 constexpr float SPLASH_SIZE = 128.0f;
 
 }  // namespace
@@ -155,6 +157,7 @@ bool Engine_Impl::System_Initiate() {
         PostError(L"Can't create window");
         return false;
     }
+    ApplyIcon();
 
     Random_Seed(0);
     powerServiceOpen = true;
@@ -259,6 +262,26 @@ void Engine_Impl::System_Shutdown() {
     }
     platform::VideoStop();
     System_Log(L"The End.");
+}
+
+// The icon state holds a resource name, or a resource number passed as a pointer.
+void Engine_Impl::ApplyIcon() {
+    if (!icon) return;
+    std::wstring name;
+    uintptr_t number = reinterpret_cast<uintptr_t>(icon);
+    if (number <= 0xFFFF) name = platform::FormatWide(ICON_RESOURCE_FORMAT, static_cast<int>(number));
+    else name = icon;
+    std::string path = platform::NativePath(Resource_MakePath(name.c_str()));
+    FILE* f = std::fopen(path.c_str(), "rb");
+    if (!f) return;  // no picture: the window keeps the desktop's default icon
+    std::vector<unsigned char> bytes;
+    unsigned char chunk[4096];
+    size_t n;
+    while ((n = std::fread(chunk, 1, sizeof chunk, f)) > 0) bytes.insert(bytes.end(), chunk, chunk + n);
+    std::fclose(f);
+    platform::Image image;
+    if (platform::DecodeImage(bytes.data(), bytes.size(), &image))
+        platform::SetWindowIcon(hwnd, image.argb.data(), image.width, image.height);
 }
 
 void Engine_Impl::RefreshPowerStatus() {
@@ -428,6 +451,7 @@ void Engine_Impl::System_SetStateString(int state, const wchar_t* value) {
     switch (state) {
         case ENGINE_ICON:
             icon = value;
+            if (hwnd) ApplyIcon();
             break;
         case ENGINE_TITLE:
             platform::CopyWide(winTitle, ENGINE_STRING_CHARS, value ? value : L"");
