@@ -34,7 +34,8 @@ void CLoadingScreen::Draw() {
     barBackground.Render(PANEL_X, PANEL_Y);
     const float barX = PANEL_X + BAR_OFFSET_X, barY = PANEL_Y + BAR_OFFSET_Y;
     if (progress > 0) bar.Render(barX, barY);
-    if (progress < 100) barTip.Render(barX + filledWidth - TIP_OVERLAP, barY);
+    // The tip rides on the bar's end: not on an empty bar, not on a full one.
+    if (progress > 0 && progress < 100) barTip.Render(barX + filledWidth - TIP_OVERLAP, barY);
 }
 
 void CLoadingScreen::SetBarRect() { bar.SetTextureRect(0.0f, 0.0f, filledWidth, BAR_HEIGHT); }

@@ -1,0 +1,143 @@
+// game_setup.cpp — engine set-up, the first objects, the focus and exit
+// callbacks, and the deletion of every object at the end of the program.
+#include "game_setup.h"
+
+#include <tinyxml.h>
+
+#include <cstdint>
+
+#include "backdrop.h"
+#include "cursors.h"
+#include "dimmer.h"
+#include "display_mapping.h"
+#include "engine/animation.h"
+#include "engine/engine.h"
+#include "engine/resource_manager.h"
+#include "engine/sprite.h"
+#include "game_globals.h"
+#include "game_loop.h"
+#include "level_hint.h"
+#include "loading_screen.h"
+#include "logo_progress.h"
+#include "music_player.h"
+#include "profiles.h"
+#include "river.h"
+#include "screen_fader.h"
+#include "season_decoration.h"
+#include "sound_board.h"
+#include "splash.h"
+#include "texts.h"
+
+namespace {
+
+constexpr const wchar_t* RESOURCE_SCRIPT = L"resource\\resource.res";
+constexpr float LOGO_CENTRE_X = 512.0f, LOGO_CENTRE_Y = 384.0f;
+constexpr int LOGO_STEP = 5;
+constexpr float SPLASH_HOLD_SECONDS = 2.0f;
+constexpr int WINDOW_WIDTH = 1024, WINDOW_HEIGHT = 768;
+constexpr int SCREEN_BPP = 32;
+
+// The icon state takes a resource number passed in place of a name.
+const wchar_t* GameIcon() { return reinterpret_cast<const wchar_t*>(static_cast<uintptr_t>(GAME_ICON_ID)); }
+
+template <class T>
+void DeleteGlobal(T*& object) {
+    delete object;
+    object = nullptr;
+}
+
+}  // namespace
+
+void SetupEngine() {
+    gEngine = engineCreate(ENGINE_VERSION);
+    if (!gEngine) return;
+    gEngine->System_SetStateString(ENGINE_INIFILE, L"Options.ini");
+    gEngine->System_SetStateString(ENGINE_LOGFILE, L"game.log");
+    gEngine->System_SetStateFunc(ENGINE_FRAMEFUNC, GameFrame);
+    gEngine->System_SetStateFunc(ENGINE_RENDERFUNC, GameRender);
+    gEngine->System_SetStateFunc(ENGINE_FOCUSLOSTFUNC, GameFocusLost);
+    gEngine->System_SetStateFunc(ENGINE_FOCUSGAINFUNC, GameFocusGain);
+    gEngine->System_SetStateFunc(ENGINE_EXITFUNC, GameExitQuery);
+    gEngine->System_SetStateString(ENGINE_TITLE, L"Furrowly");
+    gEngine->System_SetStateInt(ENGINE_FPS, ENGINE_FPS_VSYNC);
+    gEngine->System_SetStateInt(ENGINE_SCREENWIDTH, desktopWidth);
+    gEngine->System_SetStateInt(ENGINE_SCREENHEIGHT, desktopHeight);
+    gEngine->System_SetStateInt(ENGINE_WINDOWWIDTH, WINDOW_WIDTH);
+    gEngine->System_SetStateInt(ENGINE_WINDOWHEIGHT, WINDOW_HEIGHT);
+    gEngine->System_SetStateInt(ENGINE_SCREENBPP, SCREEN_BPP);
+    gEngine->System_SetStateBool(ENGINE_HIDEMOUSE, false);  // the game chooses the cursor
+    gEngine->System_SetStateBool(ENGINE_SHOWSPLASH, false);
+    gEngine->System_SetStateBool(ENGINE_TEXTUREFILTER, true);
+    gEngine->System_SetStateString(ENGINE_ICON, GameIcon());
+    gEngine->System_SetStateBool(ENGINE_ZBUFFER, false);
+    gEngine->System_SetStateBool(ENGINE_USESOUND, true);
+    gEngine->System_SetStateBool(ENGINE_WINDOWED, true);
+}
+
+void SizeScreenOverlays() {
+    if (gScreenFader) gScreenFader->SetSize(wideLayout);
+    if (gDimmer) gDimmer->SetSize(wideLayout);
+}
+
+void InitGame() {
+    gScreenFader = new CScreenFader();
+    gDimmer = new CDimmer();
+    gResourceManager = new ResourceManager(RESOURCE_SCRIPT);
+    ApplyDisplayMapping();
+    SizeScreenOverlays();
+    gLogoProgress = new CLogoProgress(LOGO_CENTRE_X, LOGO_CENTRE_Y, LOGO_STEP);
+    gSplash = new CSplash(SPLASH_HOLD_SECONDS);
+    currentState = GameState::Splash;
+    quitRequested = false;
+    SetArrowCursor();
+    // Loading the profile applies its settings, among them Fullscreen.
+    gProfiles = new CProfiles(gEngine, desktopWidth, desktopHeight);
+    gProfiles->LoadProfile(0);
+    LoadCursors(gProfiles->cursorChecked);
+}
+
+void ShutdownGame() {
+    // Waits for CProductHint, the help hints: deleted first.
+    DeleteGlobal(gLevelHint);
+    // Waits for CWorkers, CBuildings, CProductCatalog, CBuildingCatalog, CCursorMessage, the
+    // menus, CMap, CGarage, CAwardsRoom, CLevelClock, CUpgrades, CTutorial, CFlyingIcons,
+    // CCarPark, CGoldenTimePanel, CMoneyCounter, CComics, CStartMissionDialog,
+    // CEndLevelScreen, the stock strip, CHelicopterScreen, the hire-worker button,
+    // CStatusPanel, CWeather, CHelicopter, CTooltipBox, CYesNoDialog and the top-bar
+    // buttons.
+    DeleteGlobal(gRiver);
+    DeleteGlobal(gSeasonDecoration);
+    DeleteGlobal(gSeedCursor);
+    DeleteGlobal(gTopBar);
+    DeleteGlobal(gLevelBackdrop);
+    DeleteGlobal(gLoadingScreen);
+    DeleteGlobal(gTexts);
+    DeleteGlobal(gSoundBoard);
+    DeleteGlobal(gMusicPlayer);
+    DeleteGlobal(gProfiles);
+    DeleteGlobal(gSplash);
+    DeleteGlobal(gLogoProgress);
+    FreeCursors();
+    DeleteGlobal(gScreenFader);
+    DeleteGlobal(gDimmer);
+    DeleteGlobal(levelDocument);
+    DeleteGlobal(costsDocument);
+    if (gResourceManager) {
+        gResourceManager->PurgeGroup(0);
+        DeleteGlobal(gResourceManager);
+    }
+}
+
+bool GameFocusLost() {
+    gEngine->System_SetStateString(ENGINE_ICON, GameIcon());
+    gEngine->Channel_PauseAll();
+    return false;
+}
+
+bool GameFocusGain() {
+    gEngine->System_SetStateString(ENGINE_ICON, GameIcon());
+    gEngine->Channel_ResumeAll();
+    return false;
+}
+
+bool GameExitQuery() { return static_cast<int>(currentState) > static_cast<int>(GameState::StartupLoading); }

@@ -1,0 +1,59 @@
+// level_lifecycle.cpp — season set-up and level teardown.
+#include "level_lifecycle.h"
+
+#include "backdrop.h"
+#include "engine/engine.h"
+#include "engine/resource_manager.h"
+#include "game_globals.h"
+#include "platform/text.h"
+#include "river.h"
+#include "season_decoration.h"
+#include "sound_board.h"
+
+namespace {
+
+// Resource groups of a level's pictures and sounds, purged in this order.
+constexpr int LEVEL_RESOURCE_GROUPS[] = {3, 4, 6, 10, 11, 12};
+
+constexpr int TUNNEL_SEASON = 1;
+
+struct RiverOfSeason {
+    int season;
+    float x, y, w, h, du, dv;
+};
+constexpr RiverOfSeason SEASON_RIVERS[] = {
+    {0, 0.0f, 440.0f, 1024.0f, 328.0f, 0.25f, -0.09f},
+    {2, 0.0f, 600.0f, 450.0f, 168.0f, -0.2f, 0.18f},
+    {3, 0.0f, 636.0f, 1024.0f, 132.0f, -0.08f, 0.18f},
+};
+
+void DeleteSeasonObjects() {
+    delete gRiver;
+    gRiver = nullptr;
+    delete gSeasonDecoration;
+    gSeasonDecoration = nullptr;
+}
+
+}  // namespace
+
+void SetupSeason(int season) {
+    if (gLevelBackdrop) gLevelBackdrop->SetMainTexture(platform::FormatWide(L"bg_season%d_tex", season + 1).c_str());
+    DeleteSeasonObjects();  // left over only if a level was not torn down
+    for (const RiverOfSeason& r : SEASON_RIVERS)
+        if (r.season == season) gRiver = new CRiver(r.x, r.y, r.w, r.h, r.du, r.dv);
+    // Waits for CRain and CSnow: seasons 0, 1 and 4 get CRain(Random_Int(1, 2)), season 3 CSnow.
+    if (season == TUNNEL_SEASON) gSeasonDecoration = new CSeasonDecoration();
+    if (gSoundBoard) gSoundBoard->SetSeason(season);
+}
+
+void TeardownLevel() {
+    if (gEngine) gEngine->Channel_StopAll();
+    // Waits for CWarehouseBuilding, CWarehouseScreen, CSeedShop, the gardens and CMissionGoals
+    // (deleted), and CCarPark, CBuildings, CWorkers and CFlyingIcons (reset, kept).
+    // Waits for CWeather: deleted, its global cleared.
+    DeleteSeasonObjects();
+    if (gResourceManager)
+        for (int group : LEVEL_RESOURCE_GROUPS) gResourceManager->PurgeGroup(group);
+    // Waits for CHelicopter (deleted if present), CWarehouseStore (reset) and CTutorial (its
+    // level state reset).
+}

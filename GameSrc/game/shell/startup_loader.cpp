@@ -1,0 +1,155 @@
+// startup_loader.cpp — the startup stages. Each object becomes its global;
+// the order matters: the text table (20) exists before any screen that looks
+// up texts (25 on), the map (30) before the garage reads its count (35), and
+// the profile is applied (50) once map and garage exist.
+//
+// Objects of the level, the menus and the meta-game screens are created here
+// by their own code as it arrives; each such place is marked "Waits for".
+#include "startup_loader.h"
+
+#include "backdrop.h"
+#include "data_documents.h"
+#include "engine/animation.h"
+#include "engine/resource_manager.h"
+#include "engine/sprite.h"
+#include "game_globals.h"
+#include "level_hint.h"
+#include "loading_screen.h"
+#include "logo_progress.h"
+#include "music_player.h"
+#include "profiles.h"
+#include "river.h"
+#include "season_decoration.h"
+#include "sound_board.h"
+#include "texts.h"
+
+#include <tinyxml.h>
+
+namespace {
+
+constexpr int LEVEL_LOADING_STEP = 10;
+constexpr int SEED_CURSOR_FRAMES = 20;
+constexpr float SEED_CURSOR_FPS = 1.0f;
+constexpr float SEED_CURSOR_WIDTH = 25.0f, SEED_CURSOR_HEIGHT = 32.0f;
+constexpr float TOP_BAR_WIDTH = 323.0f, TOP_BAR_HEIGHT = 58.0f;
+
+void LoadDocuments() {
+    delete levelDocument;
+    delete costsDocument;
+    levelDocument = LoadDataDocument(L"level_xml");
+    costsDocument = LoadDataDocument(L"Costs_xml");
+}
+
+void CreateSoundAndTexts() {
+    CurrentLevel = -1;
+    CurrentSeason = 0;
+    delete gRiver;
+    gRiver = nullptr;
+    delete gSeasonDecoration;
+    gSeasonDecoration = nullptr;
+    // Waits for CWeather: the weather global is cleared here.
+
+    const int musicVolume = gProfiles ? static_cast<int>(gProfiles->musicValue) : 100;
+    if (!gMusicPlayer) gMusicPlayer = new MusicPlayer(gEngine, gResourceManager, musicVolume);
+    if (!gSoundBoard) gSoundBoard = new SoundBoard(gEngine, gResourceManager);
+    if (gProfiles) gProfiles->ApplyVolumes();
+
+    delete gTexts;
+    gTexts = new CTexts();
+    // Waits for CCursorMessage (cursor messages) and CBuildingCatalog (building catalogue).
+}
+
+}  // namespace
+
+void StartupStage(int stage) {
+    switch (stage) {
+        case 5:
+            LoadDocuments();
+            break;
+        case 10:
+            // Waits for CProductHint (the product hint popup) and CTooltipBox.
+            delete gLevelHint;
+            gLevelHint = new CLevelHint();
+            // Waits for CProductCatalog (from the costs document's "Types"/"Item" and the
+            // product names file) and CWorkers (then reading the costs document's "Workers").
+            break;
+        case 20:
+            CreateSoundAndTexts();
+            break;
+        case 25:
+            // Waits for CMainMenu and CGameMenu.
+            break;
+        case 30:
+            // Waits for CYesNoDialog, and CMap (built from levelDocument, then given the
+            // costs document's "Awards" element).
+            break;
+        case 35:
+            // Waits for CGarage (given the map's count of won levels).
+            break;
+        case 40:
+            // Waits for CAwardsRoom.
+            break;
+        case 45:
+            delete gLoadingScreen;
+            gLoadingScreen = new CLoadingScreen(LEVEL_LOADING_STEP);
+            // Waits for CLevelClock.
+            delete gLevelBackdrop;
+            gLevelBackdrop = new CBackdrop(nullptr, L"bg_left_tex", L"bg_right_tex");
+            break;
+        case 50:
+            // Waits for CUpgrades (reading its document), then the current profile applied:
+            // the map reads "Progress", the garage takes the map's count of won levels, the
+            // upgrade data reads "Upgrade" and recomputes the points.
+            break;
+        case 55:
+            // Waits for CTutorial.
+            break;
+        case 60:
+            // Waits for CFlyingIcons.
+            break;
+        case 65:
+            // Waits for CBuildings (empty).
+            break;
+        case 70:
+            delete gSeedCursor;
+            gSeedCursor = new Animation(GameTexture(L"seed_cursor_tex"), SEED_CURSOR_FRAMES, SEED_CURSOR_FPS, 0.0f,
+                                        0.0f, SEED_CURSOR_WIDTH, SEED_CURSOR_HEIGHT);
+            // Waits for CCarPark (the cars).
+            break;
+        case 75:
+            // Waits for CGoldenTimePanel.
+            break;
+        case 80:
+            // Waits for CMoneyCounter.
+            delete gTopBar;
+            gTopBar = new Sprite(GameTexture(L"game_gui_top_tex"), 0.0f, 0.0f, TOP_BAR_WIDTH, TOP_BAR_HEIGHT);
+            // Waits for CImageButton: the hint, options and hint-close buttons.
+            break;
+        case 85:
+            // Waits for CComics.
+            break;
+        case 90:
+            // Waits for CStartMissionDialog and CEndLevelScreen, the warehouse stock strip
+            // at (1005.4, 384) and CHelicopterScreen.
+            break;
+        case 95:
+            // Waits for the hire-worker button and CStatusPanel.
+            break;
+        default:
+            break;
+    }
+}
+
+void RunStartupLoader() {
+    if (!gLogoProgress) return;
+    const int progress = gLogoProgress->Progress();
+    if (progress < 100) {
+        StartupStage(progress);
+    } else {
+        // Waits for CMainMenu: FirstEntry() prepares the menu and starts its music;
+        // until the menu exists the music starts here.
+        if (gMusicPlayer) gMusicPlayer->PlayMenuMusic();
+        currentState = GameState::MainMenu;
+    }
+    gLogoProgress->Advance();
+}
