@@ -71,6 +71,10 @@ Bytes MakeMod(int orders) {
         pattern[0] = static_cast<uint8_t>(period >> 8);  // sample 1: high nibble 0
         pattern[1] = static_cast<uint8_t>(period & 0xFF);
         pattern[2] = 0x10;  // sample 1, no effect
+        for (int row = 0; row < 64; ++row) {
+            pattern[static_cast<size_t>(row * 16 + 6)] = 0x0F;  // channel 1: speed 1 (a row every 0.02 s)
+            pattern[static_cast<size_t>(row * 16 + 7)] = 0x01;
+        }
         b.insert(b.end(), pattern.begin(), pattern.end());
     }
     for (int i = 0; i < kSampleBytes; ++i) b.push_back(i < kSampleBytes / 2 ? 0x60 : 0xA0);

@@ -17,7 +17,7 @@ Bytes MakeWav16(int rate, int channels, int frames, const std::function<int16_t(
 
 // A ProTracker MOD (4 channels, "M.K.") with `orders` orders, each playing
 // its own 64-row pattern; channel 0 starts a looping square-wave sample on
-// row 0 of every pattern.
+// row 0 of every pattern. Speed 1 at 125 BPM: a row lasts 0.02 s.
 Bytes MakeMod(int orders);
 
 // The folder the tests write their generated files to (created on demand).

@@ -19,7 +19,9 @@ constexpr Handle kDummyHandle = 1;
 constexpr uint32_t kFlagLoop = 4;                    // play again from the start at the end
 constexpr uint32_t kFlagOverrideByVolume = 0x10000;  // a full sample takes over its quietest channel
 constexpr uint32_t kFlagDecodeOnly = 0x200000;       // a stream read by the caller, never mixed
-// Module flags.
+// Module flags. libopenmpt always scans a module's length when loading it and
+// always stops the playing notes on an order/row jump, so the last two are
+// accepted for what they ask and cost nothing extra.
 constexpr uint32_t kMusicRamp = 0x200;               // volume ramping (no clicks on note changes)
 constexpr uint32_t kMusicPrescan = 0x20000;          // know the length in advance
 constexpr uint32_t kMusicPositionReset = 0x400000;   // a position change stops the playing notes

@@ -65,7 +65,10 @@ int MusicSource::Read(float* stereo, int frames, bool loop) {
 
 uint64_t MusicSource::PositionFrames() const {
     double seconds = module_->get_position_seconds();
-    return seconds > 0 ? static_cast<uint64_t>(seconds * rate_ + 0.5) : 0;
+    uint64_t frames = seconds > 0 ? static_cast<uint64_t>(seconds * rate_ + 0.5) : 0;
+    // libopenmpt counts on through repeats; a looping module reports its place in the song.
+    if (lengthFrames_ > 0 && frames > lengthFrames_) frames %= lengthFrames_;
+    return frames;
 }
 
 bool MusicSource::SetPositionFrames(uint64_t frame) {
