@@ -4,6 +4,7 @@
 #include "text.h"
 
 #include <dirent.h>
+#include <fcntl.h>
 #include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -70,6 +71,9 @@ static std::string ResolveCase(const std::string& path) {
 
 std::string NativePathUtf8(const std::string& enginePathUtf8) {
     std::string p(enginePathUtf8);
+    const bool drive = p.size() >= 2 && p[1] == ':' &&
+                       ((p[0] >= 'A' && p[0] <= 'Z') || (p[0] >= 'a' && p[0] <= 'z'));
+    if (drive) p.erase(0, 2);
     for (auto& c : p) if (c == '\\') c = '/';
     return ResolveCase(p);
 }
@@ -81,6 +85,36 @@ std::string NativePath(const std::wstring& enginePath) {
 bool FileExists(const std::wstring& enginePath) {
     struct stat st;
     return ::stat(NativePath(enginePath).c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+void* ReadWholeFile(const std::wstring& enginePath, uint32_t* size) {
+    int fd = ::open(NativePath(enginePath).c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return nullptr;
+    struct stat st;
+    char* data = nullptr;
+    bool ok = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size >= 0 &&
+              static_cast<uint64_t>(st.st_size) < UINT32_MAX;
+    size_t length = ok ? static_cast<size_t>(st.st_size) : 0;
+    if (ok) {
+        ::posix_fadvise(fd, 0, 0, POSIX_FADV_SEQUENTIAL);
+        data = static_cast<char*>(std::malloc(length + 1));
+        ok = data != nullptr;
+    }
+    size_t done = 0;
+    while (ok && done < length) {
+        ssize_t got = ::read(fd, data + done, length - done);
+        if (got < 0 && errno == EINTR) continue;
+        if (got <= 0) ok = false;
+        else done += static_cast<size_t>(got);
+    }
+    ::close(fd);
+    if (!ok) {
+        std::free(data);
+        return nullptr;
+    }
+    data[length] = 0;
+    if (size) *size = static_cast<uint32_t>(length);
+    return data;
 }
 
 bool IsFolder(const std::wstring& enginePath) {

@@ -13,7 +13,8 @@ namespace platform {
 std::wstring ExecutablePath();
 
 // Engine path -> UTF-8 path on disk ("\" -> "/", case-insensitive lookup of
-// every component that does not exist with the exact case).
+// every component that does not exist with the exact case). A drive prefix
+// ("C:") has no meaning here and is dropped, so "C:\x" becomes "/x".
 std::string NativePath(const std::wstring& enginePath);
 std::string NativePathUtf8(const std::string& enginePathUtf8);
 
@@ -21,6 +22,11 @@ std::string NativePathUtf8(const std::string& enginePathUtf8);
 std::wstring EnginePath(const std::string& nativePath);
 
 bool FileExists(const std::wstring& enginePath);
+
+// Reads a whole regular file into a new malloc block followed by one zero
+// byte; size receives the file's length. Null when the file is missing, is
+// not a regular file, is 4 GiB or larger, or cannot be read.
+void* ReadWholeFile(const std::wstring& enginePath, uint32_t* size);
 bool IsFolder(const std::wstring& enginePath);
 
 // The application-data folder ($XDG_DATA_HOME, else ~/.local/share) in engine form, no trailing "\".
