@@ -2,6 +2,7 @@
 #include "shell/sound_board.h"
 
 #include "resource_manager.h"
+#include "shell/game_globals.h"
 
 namespace {
 
@@ -114,4 +115,8 @@ void SoundBoard::UpdateAmbient(float seconds, bool paused) {
     }
     ambientTimer = wait;
     ambientChannel = engine->Effect_PlayEx(ambience.sounds[sound], effectVolume, 0, 1.0f, false);
+}
+
+void PlayGameEffect(const char* key) {
+    if (gSoundBoard) gSoundBoard->PlayEffect(key);
 }

@@ -53,3 +53,7 @@ private:
 
     Engine* engine;
 };
+
+// Plays an effect through the game's sound board (gSoundBoard); nothing before
+// the board exists. The widgets and screens play their sounds this way.
+void PlayGameEffect(const char* key);
