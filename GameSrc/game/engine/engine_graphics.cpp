@@ -213,6 +213,7 @@ void Engine_Impl::Gfx_EndScene() {
     gfx.pixelShader = gfx.vertexShader = nullptr;
     gfx.effect = nullptr;
     GfxFlush(true);
+    gfx.device->SetShaders(nullptr, nullptr);
     gfx.device->EndScene();
     if (!gfx.currentTarget) gfx.device->Present();
 }

@@ -1,7 +1,6 @@
-// engine_shaders.cpp — pixel and vertex shaders and effect files (GLSL source
-// files). The game itself draws without them; they are kept for programs
-// that want them. Sources are checked when created; binding one flushes
-// the batch as any state change does.
+// engine_shaders.cpp — pixel and vertex shaders and effect files, written in
+// GLSL. The game itself draws without them; they are here for programs that
+// want them. Binding a shader flushes the batch as any state change does.
 #include "engine_impl.h"
 
 #include "../platform/text.h"
@@ -9,6 +8,8 @@
 #include <string>
 
 namespace {
+
+constexpr size_t MAX_NAME_BYTES = 99;  // constant, parameter and technique names
 
 std::string LoadText(Engine_Impl* e, const wchar_t* file) {
     uint32_t size = 0;
@@ -19,27 +20,46 @@ std::string LoadText(Engine_Impl* e, const wchar_t* file) {
     return text;
 }
 
-// Cuts a UTF-8 name to the engine's 99-byte limit.
-std::string ShortName(const std::string& name) { return name.size() > 99 ? name.substr(0, 99) : name; }
+std::string ShortName(const std::string& name) { return name.size() > MAX_NAME_BYTES ? name.substr(0, MAX_NAME_BYTES) : name; }
+
+void SetFloat(ShaderObject* shader, const wchar_t* name, float value) {
+    if (!shader || !name) return;
+    std::string key = ShortName(platform::WideToUtf8(name));
+    for (auto& [n, v] : shader->floats)
+        if (n == key) {
+            v = value;
+            return;
+        }
+    shader->floats.emplace_back(key, value);
+}
 
 }  // namespace
 
+// Reads and compiles a shader; on failure sets the three errors: the message,
+// the file name and the compiler's text (when there is one).
+static bool Compile(Engine_Impl* e, const wchar_t* filename, ShaderObject* shader, const wchar_t* message) {
+    shader->source = filename ? LoadText(e, filename) : std::string();
+    std::string log = "empty or missing file";
+    if (!shader->source.empty() && e->gfx.device && e->gfx.device->CompileShader(shader, &log)) return true;
+    e->PostError(message);
+    e->PostError(filename ? filename : L"");
+    if (!log.empty()) e->PostError(platform::Utf8ToWide(log).c_str());
+    return false;
+}
+
 static ShaderHandle CreateShader(Engine_Impl* e, const wchar_t* filename, const std::string& entry, bool pixel) {
-    std::string source = filename ? LoadText(e, filename) : std::string();
-    if (source.empty()) {
-        e->PostError(L"Can't create shader");
-        e->PostError(filename ? filename : L"");
-        return nullptr;
-    }
     auto* shader = new ShaderObject;
     shader->pixel = pixel;
-    shader->source = source;
     shader->entry = ShortName(entry);
+    if (!Compile(e, filename, shader, L"Can't create shader")) {
+        delete shader;
+        return nullptr;
+    }
     return shader;
 }
 
 ShaderHandle Engine_Impl::Shader_CreatePixel(const wchar_t* filename, const char* entry, const char* profile) {
-    (void)profile;
+    (void)profile;  // GLSL sources carry their own version line
     return CreateShader(this, filename, entry ? entry : "", true);
 }
 
@@ -49,52 +69,61 @@ ShaderHandle Engine_Impl::Shader_CreateVertex(const wchar_t* filename, const wch
 }
 
 void Engine_Impl::Shader_Free(ShaderHandle shader) {
-    if (gfx.pixelShader == shader) gfx.pixelShader = nullptr;
-    if (gfx.vertexShader == shader) gfx.vertexShader = nullptr;
+    if (!shader) return;
+    if (gfx.pixelShader == shader || gfx.vertexShader == shader) {
+        GfxFlush(false);
+        if (gfx.pixelShader == shader) gfx.pixelShader = nullptr;
+        if (gfx.vertexShader == shader) gfx.vertexShader = nullptr;
+        if (gfx.device) gfx.device->SetShaders(gfx.pixelShader, gfx.vertexShader);
+    }
+    if (gfx.device) gfx.device->ReleaseShader(shader);
     delete shader;
 }
 
 void Engine_Impl::Gfx_SetPixelShader(ShaderHandle shader) {
-    if (shader == gfx.pixelShader) return;
+    if (shader == gfx.pixelShader || !gfx.device) return;
     GfxFlush(false);
     gfx.pixelShader = shader;
+    gfx.device->SetShaders(gfx.pixelShader, gfx.vertexShader);
 }
 
 void Engine_Impl::Gfx_SetPixelShaderTex(ShaderHandle shader, TexHandle tex) {
-    if (shader == gfx.pixelShader) return;
+    if (shader == gfx.pixelShader || !gfx.device) return;
     GfxFlush(false);
     gfx.pixelShader = shader;
-    if (gfx.device) gfx.device->SetTexture(1, tex);
+    gfx.device->SetTexture(1, tex);
+    gfx.device->SetShaders(gfx.pixelShader, gfx.vertexShader);
 }
 
 void Engine_Impl::Gfx_SetVertexShader(ShaderHandle shader) {
-    if (shader == gfx.vertexShader) return;
+    if (shader == gfx.vertexShader || !gfx.device) return;
+    // The device hands WorldViewProj and TexTransform to the shader at every draw.
     GfxFlush(false);
     gfx.vertexShader = shader;
+    gfx.device->SetShaders(gfx.pixelShader, gfx.vertexShader);
 }
 
-void Engine_Impl::Shader_SetFloat(ShaderHandle shader, const wchar_t* name, float value) {
-    (void)shader, (void)name, (void)value;
-}
-
-void Engine_Impl::Shader_SetFloat2(ShaderHandle shader, const wchar_t* name, float value) {
-    Shader_SetFloat(shader, name, value);
-}
+void Engine_Impl::Shader_SetFloat(ShaderHandle shader, const wchar_t* name, float value) { SetFloat(shader, name, value); }
+void Engine_Impl::Shader_SetFloat2(ShaderHandle shader, const wchar_t* name, float value) { Shader_SetFloat(shader, name, value); }
 
 FxHandle Engine_Impl::Fx_Create(const wchar_t* filename) {
-    std::string source = filename ? LoadText(this, filename) : std::string();
-    if (source.empty()) {
-        PostError(L"Can't create effect");
-        PostError(filename ? filename : L"");
+    auto* fx = new EffectObject;
+    fx->shader.pixel = true;
+    if (!Compile(this, filename, &fx->shader, L"Can't create effect")) {
+        delete fx;
         return nullptr;
     }
-    auto* fx = new EffectObject;
-    fx->source = source;
     return fx;
 }
 
-void Engine_Impl::Fx_SetFloat(FxHandle fx, const wchar_t* name, float value) { (void)fx, (void)name, (void)value; }
-void Engine_Impl::Fx_SetTexture(FxHandle fx, const wchar_t* name, TexHandle tex) { (void)fx, (void)name, (void)tex; }
+void Engine_Impl::Fx_SetFloat(FxHandle fx, const wchar_t* name, float value) {
+    if (fx) SetFloat(&fx->shader, name, value);
+}
+
+void Engine_Impl::Fx_SetTexture(FxHandle fx, const wchar_t* name, TexHandle tex) {
+    if (fx && name) fx->texture = tex;
+}
+
 void Engine_Impl::Fx_SetTexture2(FxHandle fx, const wchar_t* name, TexHandle tex) { Fx_SetTexture(fx, name, tex); }
 
 void Engine_Impl::Fx_SetTechnique(FxHandle fx, const wchar_t* name) {
@@ -103,10 +132,14 @@ void Engine_Impl::Fx_SetTechnique(FxHandle fx, const wchar_t* name) {
 
 void Engine_Impl::Fx_SetCurrent(FxHandle fx) { gfx.effect = fx; }
 
+// One pass: the quad is drawn alone with the effect's shader.
 void Engine_Impl::Gfx_RenderQuadFx(FxHandle fx, const Quad* quad) {
-    if (!fx || !quad) return;
+    if (!fx || !quad || !gfx.device || !gfx.vertexArray) return;
     GfxFlush(false);
     gfx.primCount = 0;
-    Gfx_RenderQuad(quad);  // one pass
+    gfx.device->SetShaders(&fx->shader, gfx.vertexShader);
+    if (fx->texture) gfx.device->SetTexture(1, fx->texture);
+    Gfx_RenderQuad(quad);
     GfxFlush(false);
+    gfx.device->SetShaders(gfx.pixelShader, gfx.vertexShader);
 }

@@ -42,15 +42,11 @@ struct PresentParams {
     bool vsync = false;
 };
 
-struct ShaderObject {
-    bool pixel = true;
-    std::string source;
-    std::string entry;
-};
-
+// An effect file: one GLSL pixel shader with its parameters, drawn in one pass.
 struct EffectObject {
-    std::string source;
+    ShaderObject shader;
     std::string technique;
+    TexHandle texture = nullptr;  // the texture parameter, on stage 1
 };
 
 struct GraphicsState {

@@ -79,13 +79,18 @@ Matrix4 Multiply(const Matrix4& a, const Matrix4& b) {
     return r;
 }
 
-GLuint CompileShader(GLenum kind, const char* source) {
+GLuint CompileGlShader(GLenum kind, const char* source, std::string* log = nullptr) {
     GLuint shader = glCreateShader(kind);
     glShaderSource(shader, 1, &source, nullptr);
     glCompileShader(shader);
     GLint ok = 0;
     glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
     if (!ok) {
+        if (log) {
+            char text[1024] = {};
+            glGetShaderInfoLog(shader, sizeof text - 1, nullptr, text);
+            *log = text;
+        }
         glDeleteShader(shader);
         return 0;
     }
@@ -121,7 +126,12 @@ public:
         if (!context_) return;
         ReleaseBuffers();
         ReleaseScreenBuffer();
+        for (const auto& p : programs_) glDeleteProgram(p.program);
+        programs_.clear();
         if (program_) glDeleteProgram(program_);
+        if (defaultVs_) glDeleteShader(defaultVs_);
+        if (defaultFs_) glDeleteShader(defaultFs_);
+        defaultVs_ = defaultFs_ = 0;
         if (vao_) glDeleteVertexArrays(1, &vao_);
         SDL_GL_DeleteContext(context_);
         context_ = nullptr;
@@ -253,6 +263,12 @@ public:
         colorOp_ = op;
     }
     void SetTexture(int stage, TextureObject* tex) override {
+        if (stage == 1) {
+            glActiveTexture(GL_TEXTURE1);
+            glBindTexture(GL_TEXTURE_2D, tex ? tex->glTexture : 0);
+            glActiveTexture(GL_TEXTURE0);
+            return;
+        }
         if (stage != 0) return;
         ++counters_.textureBinds;
         texture_ = tex;
@@ -340,27 +356,110 @@ public:
 
 private:
     bool BuildProgram() {
-        GLuint vs = CompileShader(GL_VERTEX_SHADER, kVertexShader);
-        GLuint fs = CompileShader(GL_FRAGMENT_SHADER, kFragmentShader);
-        if (!vs || !fs) return false;
-        program_ = glCreateProgram();
-        glAttachShader(program_, vs);
-        glAttachShader(program_, fs);
-        glLinkProgram(program_);
-        glDeleteShader(vs);
-        glDeleteShader(fs);
+        defaultVs_ = CompileGlShader(GL_VERTEX_SHADER, kVertexShader);
+        defaultFs_ = CompileGlShader(GL_FRAGMENT_SHADER, kFragmentShader);
+        if (!defaultVs_ || !defaultFs_) return false;
+        program_ = Link(defaultVs_, defaultFs_);
+        return program_ != 0 && UseProgram(program_);
+    }
+
+    GLuint Link(GLuint vs, GLuint fs) {
+        GLuint program = glCreateProgram();
+        glAttachShader(program, vs);
+        glAttachShader(program, fs);
+        glBindAttribLocation(program, 0, "inPos");
+        glBindAttribLocation(program, 1, "inColor");
+        glBindAttribLocation(program, 2, "inUv");
+        glLinkProgram(program);
         GLint ok = 0;
-        glGetProgramiv(program_, GL_LINK_STATUS, &ok);
-        if (!ok) return false;
-        glUseProgram(program_);
-        uViewProj_ = glGetUniformLocation(program_, "uViewProj");
-        uHalfPixel_ = glGetUniformLocation(program_, "uHalfPixel");
-        uFlipY_ = glGetUniformLocation(program_, "uFlipY");
-        uHasTexture_ = glGetUniformLocation(program_, "uHasTexture");
-        uColorOp_ = glGetUniformLocation(program_, "uColorOp");
-        uAlphaTest_ = glGetUniformLocation(program_, "uAlphaTest");
-        glUniform1i(glGetUniformLocation(program_, "uTexture"), 0);
+        glGetProgramiv(program, GL_LINK_STATUS, &ok);
+        if (!ok) {
+            glDeleteProgram(program);
+            return 0;
+        }
+        return program;
+    }
+
+    bool UseProgram(GLuint program) {
+        current_ = program;
+        glUseProgram(program);
+        uViewProj_ = glGetUniformLocation(program, "uViewProj");
+        uHalfPixel_ = glGetUniformLocation(program, "uHalfPixel");
+        uFlipY_ = glGetUniformLocation(program, "uFlipY");
+        uHasTexture_ = glGetUniformLocation(program, "uHasTexture");
+        uColorOp_ = glGetUniformLocation(program, "uColorOp");
+        uAlphaTest_ = glGetUniformLocation(program, "uAlphaTest");
+        uWorldViewProj_ = glGetUniformLocation(program, "WorldViewProj");
+        uTexTransform_ = glGetUniformLocation(program, "TexTransform");
+        glUniform1i(glGetUniformLocation(program, "uTexture"), 0);
+        glUniform1i(glGetUniformLocation(program, "uTexture1"), 1);
         return true;
+    }
+
+public:
+    bool CompileShader(ShaderObject* shader, std::string* log) override {
+        shader->glShader = CompileGlShader(shader->pixel ? GL_FRAGMENT_SHADER : GL_VERTEX_SHADER, shader->source.c_str(), log);
+        if (!shader->glShader) return false;
+        // Check that it links with the device's other stage.
+        GLuint test = shader->pixel ? Link(defaultVs_, shader->glShader) : Link(shader->glShader, defaultFs_);
+        if (!test) {
+            *log = "the shader does not link with the device's inputs and outputs";
+            glDeleteShader(shader->glShader);
+            shader->glShader = 0;
+            return false;
+        }
+        glDeleteProgram(test);
+        return true;
+    }
+
+    void ReleaseShader(ShaderObject* shader) override {
+        if (!shader || !context_) return;
+        for (auto it = programs_.begin(); it != programs_.end();) {
+            if (it->pixel == shader || it->vertex == shader) {
+                if (current_ == it->program) UseProgram(program_);
+                glDeleteProgram(it->program);
+                it = programs_.erase(it);
+            } else {
+                ++it;
+            }
+        }
+        if (shader->glShader) glDeleteShader(shader->glShader);
+        shader->glShader = 0;
+        if (pixelShader_ == shader) pixelShader_ = nullptr;
+        if (vertexShader_ == shader) vertexShader_ = nullptr;
+    }
+
+    void SetShaders(ShaderObject* pixel, ShaderObject* vertex) override {
+        pixelShader_ = pixel && pixel->glShader ? pixel : nullptr;
+        vertexShader_ = vertex && vertex->glShader ? vertex : nullptr;
+    }
+
+private:
+    struct LinkedProgram {
+        ShaderObject* pixel;
+        ShaderObject* vertex;
+        GLuint program;
+    };
+
+    // The program for the current shaders, linked once per pair.
+    void SelectProgram() {
+        if (!pixelShader_ && !vertexShader_) {
+            if (current_ != program_) UseProgram(program_);
+            return;
+        }
+        GLuint program = 0;
+        for (const auto& p : programs_)
+            if (p.pixel == pixelShader_ && p.vertex == vertexShader_) program = p.program;
+        if (!program) {
+            program = Link(vertexShader_ ? vertexShader_->glShader : defaultVs_,
+                           pixelShader_ ? pixelShader_->glShader : defaultFs_);
+            if (!program) program = program_;
+            else programs_.push_back({pixelShader_, vertexShader_, program});
+        }
+        if (current_ != program) UseProgram(program);
+        for (ShaderObject* sh : {pixelShader_, vertexShader_})
+            if (sh)
+                for (const auto& [name, value] : sh->floats) glUniform1f(glGetUniformLocation(program, name.c_str()), value);
     }
 
     bool CreateScreenBuffer() {
@@ -411,12 +510,21 @@ private:
         if (vertexCount <= 0 || vertices_.empty()) return;
         ++counters_.drawCalls;
         counters_.primitivesDrawn += primitives;
-        glUseProgram(program_);
+        SelectProgram();
         glBindVertexArray(vao_);
         glBindBuffer(GL_ARRAY_BUFFER, vbo_);
         glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertexCount * sizeof(Vertex)), vertices_.data(), GL_STREAM_DRAW);
         Matrix4 vp = Multiply(view_, projection_);
         glUniformMatrix4fv(uViewProj_, 1, GL_TRUE, &vp.m[0][0]);
+        if (uWorldViewProj_ >= 0) glUniformMatrix4fv(uWorldViewProj_, 1, GL_TRUE, &vp.m[0][0]);
+        if (uTexTransform_ >= 0) {
+            // Clip space to texture space.
+            Matrix4 t = Matrix4::Identity();
+            t.m[0][0] = 0.5f; t.m[1][1] = -0.5f; t.m[2][2] = 0.5f;
+            t.m[3][0] = 0.5f; t.m[3][1] = 0.5f; t.m[3][2] = 0.5f;
+            Matrix4 tt = Multiply(vp, t);
+            glUniformMatrix4fv(uTexTransform_, 1, GL_TRUE, &tt.m[0][0]);
+        }
         glUniform2f(uHalfPixel_, viewport_[2] ? 1.0f / viewport_[2] : 0.0f, viewport_[3] ? -1.0f / viewport_[3] : 0.0f);
         glUniform1f(uFlipY_, currentTarget_ ? -1.0f : 1.0f);
         glUniform1i(uColorOp_, colorOp_ == ColorOp::Add ? 1 : colorOp_ == ColorOp::BlendCurrentAlpha ? 2 : 0);
@@ -442,6 +550,11 @@ private:
     GLuint program_ = 0, vao_ = 0, vbo_ = 0, ibo_ = 0;
     GLuint screenFbo_ = 0, screenColor_ = 0, screenDepth_ = 0;
     GLint uViewProj_ = -1, uHalfPixel_ = -1, uFlipY_ = -1, uHasTexture_ = -1, uColorOp_ = -1, uAlphaTest_ = -1;
+    GLint uWorldViewProj_ = -1, uTexTransform_ = -1;
+    GLuint defaultVs_ = 0, defaultFs_ = 0, current_ = 0;
+    std::vector<LinkedProgram> programs_;
+    ShaderObject* pixelShader_ = nullptr;
+    ShaderObject* vertexShader_ = nullptr;
     std::vector<Vertex> vertices_;
     Matrix4 view_ = Matrix4::Identity();
     Matrix4 projection_ = Matrix4::Identity();

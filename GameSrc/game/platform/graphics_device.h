@@ -34,6 +34,19 @@ struct TextureObject {
     uint32_t glDepth = 0;
 };
 
+// A GLSL shader: a pixel shader replaces the fragment stage, a vertex shader
+// the vertex stage of the device's own program. Sources see the attributes
+// inPos, inColor (B, G, R, A bytes), inUv, the matrices uViewProj and
+// WorldViewProj, TexTransform, the samplers uTexture (stage 0) and uTexture1
+// (stage 1), and write outColor.
+struct ShaderObject {
+    bool pixel = true;
+    std::string source;
+    std::string entry;
+    uint32_t glShader = 0;
+    std::vector<std::pair<std::string, float>> floats;  // uniform values to set
+};
+
 enum class BlendFactor { Zero, One, SrcAlpha, InvSrcAlpha, SrcColor };
 enum class ColorOp { Modulate, Add, BlendCurrentAlpha };
 enum class DeviceTransform { View, Projection };
@@ -113,6 +126,11 @@ public:
     virtual void BeginScene() = 0;
     virtual void EndScene() = 0;
     virtual void Present() = 0;
+
+    // Custom shaders (null: the device's own stage).
+    virtual bool CompileShader(ShaderObject* shader, std::string* log) = 0;
+    virtual void ReleaseShader(ShaderObject* shader) = 0;
+    virtual void SetShaders(ShaderObject* pixel, ShaderObject* vertex) = 0;
 
     // The back buffer as ARGB rows, top row first.
     virtual bool ReadBackBuffer(std::vector<uint32_t>* argb, int* width, int* height) = 0;

@@ -89,6 +89,14 @@ public:
     void BeginScene() override {}
     void EndScene() override {}
     void Present() override { ++counters_.presents; }
+    bool CompileShader(ShaderObject* shader, std::string* log) override {
+        // No compiler here: accept any source that has a main function.
+        if (shader->source.find("main") != std::string::npos) return true;
+        *log = "no main function";
+        return false;
+    }
+    void ReleaseShader(ShaderObject*) override {}
+    void SetShaders(ShaderObject*, ShaderObject*) override {}
     bool ReadBackBuffer(std::vector<uint32_t>* argb, int* width, int* height) override {
         *argb = screen_;
         *width = params_.backBufferWidth;
