@@ -27,6 +27,7 @@ public:
     std::deque<int> randomInts;
     std::deque<float> randomFloats;
     ChannelHandle nextChannel = 1;
+    bool soundsEndAtOnce = false;  // every sound is over as soon as it starts
 
     ~FakeEngine() = default;
 
@@ -180,7 +181,7 @@ private:
     ChannelHandle Start(uint32_t source, int volume, bool loop) {
         ChannelHandle channel = nextChannel++;
         plays.push_back({source, volume, loop, channel});
-        playing.insert(channel);
+        if (!soundsEndAtOnce) playing.insert(channel);
         return channel;
     }
 };
