@@ -233,3 +233,65 @@ TEST_F(EngineTest, CloseIsRefusedWhileTheExitFunctionSaysNo) {
     EXPECT_TRUE(engine->System_Start());
     EXPECT_EQ(g_framesRun, 0) << "an allowed close ends the loop before the next frame";
 }
+
+namespace {
+int g_focusLost = 0, g_focusGained = 0, g_restores = 0;
+}  // namespace
+
+TEST_F(EngineTest, WindowedAndFullScreenSwitchAtRunTime) {
+    platform::SelectGraphicsBackend(platform::GraphicsBackend::Recording);
+    engine = static_cast<Engine_Impl*>(engineCreate(ENGINE_VERSION));
+    engine->System_SetStateBool(ENGINE_WINDOWED, true);
+    engine->System_SetStateInt(ENGINE_WINDOWWIDTH, 400);
+    engine->System_SetStateInt(ENGINE_WINDOWHEIGHT, 300);
+    engine->System_SetStateInt(ENGINE_SCREENWIDTH, 800);
+    engine->System_SetStateInt(ENGINE_SCREENHEIGHT, 600);
+    engine->System_SetStateBool(ENGINE_SHOWSPLASH, false);
+    engine->System_SetStateBool(ENGINE_USESOUND, false);
+    g_restores = 0;
+    engine->System_SetStateFunc(ENGINE_GFXRESTOREFUNC, [] { return ++g_restores > 0; });
+    ASSERT_TRUE(engine->System_Initiate());
+
+    auto backBufferWidth = [&] {
+        std::vector<uint32_t> px;
+        int w = 0, h = 0;
+        Device()->ReadBackBuffer(&px, &w, &h);
+        return w;
+    };
+    EXPECT_EQ(backBufferWidth(), 400);
+    engine->System_SetStateBool(ENGINE_WINDOWED, false);
+    EXPECT_FALSE(engine->System_GetStateBool(ENGINE_WINDOWED));
+    EXPECT_EQ(backBufferWidth(), 800) << "full screen uses the screen size";
+    EXPECT_EQ(g_restores, 1) << "the switch restores the device";
+    EXPECT_EQ(engine->System_GetStateInt(ENGINE_SCREENBPP), 32);
+
+    ASSERT_TRUE(engine->Gfx_BeginScene(nullptr));
+    engine->System_SetStateBool(ENGINE_WINDOWED, true);
+    EXPECT_FALSE(engine->System_GetStateBool(ENGINE_WINDOWED)) << "ignored inside a scene";
+    engine->Gfx_EndScene();
+    engine->System_SetStateBool(ENGINE_WINDOWED, true);
+    EXPECT_EQ(backBufferWidth(), 400);
+    EXPECT_EQ(g_restores, 2);
+}
+
+TEST_F(EngineTest, ActivationCallsTheFocusFunctions) {
+    StartEngine();
+    g_focusLost = g_focusGained = 0;
+    engine->System_SetStateFunc(ENGINE_FOCUSLOSTFUNC, [] { return ++g_focusLost > 0; });
+    engine->System_SetStateFunc(ENGINE_FOCUSGAINFUNC, [] { return ++g_focusGained > 0; });
+    engine->active = true;
+    platform::WindowMessage m;
+    m.kind = platform::MessageKind::Activate;
+    m.active = false;
+    engine->WindowProc(m);
+    engine->WindowProc(m);
+    EXPECT_EQ(g_focusLost, 1) << "only a change of state calls the function";
+    m.active = true;
+    m.minimized = true;
+    engine->WindowProc(m);
+    EXPECT_EQ(g_focusGained, 0) << "a minimized window is not active";
+    m.minimized = false;
+    engine->WindowProc(m);
+    EXPECT_EQ(g_focusGained, 1);
+    EXPECT_TRUE(engine->active);
+}
