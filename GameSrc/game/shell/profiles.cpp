@@ -2,16 +2,19 @@
 #include "shell/profiles.h"
 
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
 #include "platform/files.h"
 #include "platform/text.h"
 #include "shell/atomic_file.h"
+#include "shell/dimmer.h"
 #include "shell/display_mapping.h"
 #include "shell/game_globals.h"
 #include "shell/music_player.h"
 #include "shell/profile_document.h"
+#include "shell/screen_fader.h"
 #include "shell/sound_board.h"
 
 namespace {
@@ -93,7 +96,11 @@ CProfiles::CProfiles(Engine* engine, int desktopWidth, int desktopHeight, const 
 void CProfiles::OpenDocument() {
     document.Clear();
     std::ifstream file(nativePath_, std::ios::binary);
-    if (!file) return;
+    if (!file) {
+        std::error_code error;
+        if (std::filesystem::exists(nativePath_, error)) KeepAside(nativePath_, "cannot be opened");
+        return;
+    }
     std::stringstream contents;
     contents << file.rdbuf();
     file.close();
@@ -248,6 +255,8 @@ bool CProfiles::ApplyFullscreen(bool wanted) {
     // The engine is windowed exactly when the mode in force is the wrong one.
     if (engine->System_GetStateBool(ENGINE_WINDOWED) == result) {
         engine->System_SetStateBool(ENGINE_WINDOWED, !result);
+        if (gScreenFader) gScreenFader->SetSize(wideLayout);
+        if (gDimmer) gDimmer->SetSize(wideLayout);
     }
     fullscreenApplied = result;
     return result;
