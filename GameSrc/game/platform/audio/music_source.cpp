@@ -24,6 +24,7 @@ constexpr int kSilentGainMillibel = -10000;  // -100 dB stands for amplification
 constexpr int kMaxVolume = 100;
 constexpr int kRampDefault = -1;  // libopenmpt's own ramping
 constexpr int kRampOff = 0;
+constexpr double kChannelVolumeStep = 1.0 / 64;
 }  // namespace
 
 std::unique_ptr<MusicSource> MusicSource::Open(const void* data, size_t size, int rate, uint32_t flags) {
@@ -116,21 +117,30 @@ bool MusicSource::SetAmplification(int value) {
 
 bool MusicSource::SetChannelVolume(int channel, int volume) {
     if (!interactive_ || channel < 0 || channel >= module_->get_num_channels()) return false;
+    volume = std::clamp(volume, 0, kMaxVolume);
     try {
-        interactive_->set_channel_volume(channel, std::clamp(volume, 0, kMaxVolume) / double(kMaxVolume));
-        return true;
+        interactive_->set_channel_volume(channel, volume / double(kMaxVolume));
     } catch (...) {
         return false;
     }
+    if (channelVolumes_.size() <= static_cast<size_t>(channel)) channelVolumes_.resize(static_cast<size_t>(channel) + 1, -1);
+    channelVolumes_[static_cast<size_t>(channel)] = volume;
+    return true;
 }
 
 int MusicSource::ChannelVolume(int channel) const {
     if (!interactive_ || channel < 0 || channel >= module_->get_num_channels()) return -1;
+    double current;
     try {
-        return static_cast<int>(std::lround(interactive_->get_channel_volume(channel) * kMaxVolume));
+        current = interactive_->get_channel_volume(channel);
     } catch (...) {
         return -1;
     }
+    // libopenmpt keeps 1/64 steps: while the module has not changed it, the
+    // value set is the answer; otherwise the module's own.
+    int set = static_cast<size_t>(channel) < channelVolumes_.size() ? channelVolumes_[static_cast<size_t>(channel)] : -1;
+    if (set >= 0 && std::fabs(current - set / double(kMaxVolume)) <= kChannelVolumeStep) return set;
+    return static_cast<int>(std::lround(current * kMaxVolume));
 }
 
 bool MusicSource::SetInstrumentVolume(int instrument, int volume) {

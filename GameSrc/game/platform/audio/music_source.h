@@ -57,6 +57,7 @@ private:
     int amplification_ = 0;
     bool looping_ = false;
     std::vector<int> instrumentVolumes_;
+    std::vector<int> channelVolumes_;  // as last set, -1 for never
 };
 
 }  // namespace platform::audio
