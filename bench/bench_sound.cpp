@@ -10,6 +10,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -76,13 +77,14 @@ void BM_MixOneSecond(benchmark::State& state) {
     mixer.ChannelPlay(stream, true);
 
     std::vector<float> second(static_cast<size_t>(kRate) * 2);
+    std::clock_t start = std::clock();
     for (auto _ : state) {
         mixer.Render(second.data(), kRate);
         benchmark::DoNotOptimize(second.data());
     }
     // CPU seconds per second of audio, as a percentage of one core.
-    state.counters["core_percent"] =
-        benchmark::Counter(static_cast<double>(state.iterations()) / 100.0, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    double cpuSeconds = static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC;
+    state.counters["core_percent"] = 100.0 * cpuSeconds / static_cast<double>(state.iterations());
 }
 
 }  // namespace
