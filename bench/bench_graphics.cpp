@@ -25,6 +25,14 @@ std::vector<uint32_t> SpritePixels() {
     return argb;
 }
 
+// Both sides wait for the frame to be finished, so the figures compare
+// complete frames (a software rasteriser defers its work otherwise).
+void FinishFrame() {
+    using FinishFn = void (*)();
+    static FinishFn finish = reinterpret_cast<FinishFn>(SDL_GL_GetProcAddress("glFinish"));
+    if (finish) finish();
+}
+
 struct Position { float x, y; };
 
 std::vector<Position> Positions(int n) {
@@ -82,6 +90,7 @@ void BM_EngineQuads(benchmark::State& state) {
             e->Gfx_RenderQuad(&q);
         }
         e->Gfx_EndScene();
+        FinishFrame();
     }
     state.SetItemsProcessed(state.iterations() * count);
     e->Texture_Free(tex);
@@ -117,6 +126,7 @@ void BM_SdlRendererQuads(benchmark::State& state) {
             SDL_RenderCopyF(renderer, tex, nullptr, &dst);
         }
         SDL_RenderPresent(renderer);
+        FinishFrame();
     }
     state.SetItemsProcessed(state.iterations() * count);
     SDL_DestroyTexture(tex);

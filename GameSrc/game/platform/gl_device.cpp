@@ -1,8 +1,8 @@
 // gl_device.cpp — the graphics device on OpenGL 3.3 (core profile) through
-// libepoxy. The screen is drawn into an off-screen frame buffer that Present
-// copies to the window, so the last frame can always be read back for a
-// snapshot. Pixel centres follow the engine's convention (integer
-// coordinates), so the device shifts geometry by half a pixel.
+// libepoxy. The screen is the window's own back buffer; render targets are
+// frame buffers drawn upside down so their first row is the top. Pixel
+// centres follow the engine's convention (integer coordinates), so the
+// device shifts geometry by half a pixel.
 #include "graphics_device.h"
 
 #include "../engine/engine.h"
@@ -12,6 +12,7 @@
 #include <epoxy/gl.h>
 
 #include <cstring>
+#include <string>
 
 namespace {
 
@@ -35,27 +36,37 @@ void main() {
 }
 )";
 
-const char* kFragmentShader = R"(#version 330 core
+// The fragment stage is compiled in variants (colour operation, texture or
+// not, alpha test or not) so each draw runs the shortest program.
+const char* kFragmentShader = R"(
 in vec4 vColor;
 in vec2 vUv;
 uniform sampler2D uTexture;
-uniform int uHasTexture;
-uniform int uColorOp;                   // 0 modulate, 1 add, 2 blend by current alpha
-uniform int uAlphaTest;                 // only where a transparent pixel would still change something
 out vec4 outColor;
 void main() {
-    // Sample outside any branch: software rasterisers take a slow path for
-    // texture reads inside conditional code.
+#if HAS_TEXTURE
     vec4 t = texture(uTexture, vUv);
-    if (uHasTexture == 0) t = vec4(1.0);
-    vec4 c;
-    if (uColorOp == 1) c = vec4(min(t.rgb + vColor.rgb, vec3(1.0)), t.a * vColor.a);
-    else if (uColorOp == 2) c = vec4(mix(vColor.rgb, t.rgb, vColor.a), t.a * vColor.a);
-    else c = t * vColor;
-    if (uAlphaTest != 0 && c.a * 255.0 < 0.5) discard;  // alpha test: reference 1, greater-or-equal
+#else
+    vec4 t = vec4(1.0);
+#endif
+#if COLOR_OP == 1
+    vec4 c = vec4(min(t.rgb + vColor.rgb, vec3(1.0)), t.a * vColor.a);
+#elif COLOR_OP == 2
+    vec4 c = vec4(mix(vColor.rgb, t.rgb, vColor.a), t.a * vColor.a);
+#else
+    vec4 c = t * vColor;
+#endif
+#if ALPHA_TEST
+    if (c.a * 255.0 < 0.5) discard;     // reference 1, greater-or-equal
+#endif
     outColor = c;
 }
 )";
+
+std::string FragmentVariant(int colorOp, bool texture, bool alphaTest) {
+    return "#version 330 core\n#define COLOR_OP " + std::to_string(colorOp) + "\n#define HAS_TEXTURE " +
+           (texture ? "1" : "0") + "\n#define ALPHA_TEST " + (alphaTest ? "1" : "0") + "\n" + kFragmentShader;
+}
 
 GLenum GlFactor(BlendFactor f) {
     switch (f) {
@@ -125,7 +136,12 @@ public:
     void Destroy() override {
         if (!context_) return;
         ReleaseBuffers();
-        ReleaseScreenBuffer();
+        for (auto& byOp : variants_)
+            for (auto& byTexture : byOp)
+                for (GLuint& v : byTexture) {
+                    if (v && v != program_) glDeleteProgram(v);
+                    v = 0;
+                }
         for (const auto& p : programs_) glDeleteProgram(p.program);
         programs_.clear();
         if (program_) glDeleteProgram(program_);
@@ -323,25 +339,17 @@ public:
 
     void Present() override {
         ++counters_.presents;
-        int w = 0, h = 0;
-        SDL_GL_GetDrawableSize(window_->sdl, &w, &h);
-        glBindFramebuffer(GL_READ_FRAMEBUFFER, screenFbo_);
-        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-        if (w != params_.backBufferWidth || h != params_.backBufferHeight) {
-            glClearColor(0, 0, 0, 1);
-            glClear(GL_COLOR_BUFFER_BIT);
-        }
-        glBlitFramebuffer(0, 0, params_.backBufferWidth, params_.backBufferHeight, 0, 0, w, h, GL_COLOR_BUFFER_BIT,
-                          (w == params_.backBufferWidth && h == params_.backBufferHeight) ? GL_NEAREST : GL_LINEAR);
         SDL_GL_SwapWindow(window_->sdl);
-        BindCurrentFramebuffer();
     }
 
     bool ReadBackBuffer(std::vector<uint32_t>* argb, int* width, int* height) override {
-        if (!screenFbo_) return false;
+        if (!context_) return false;
         int w = params_.backBufferWidth, h = params_.backBufferHeight;
         std::vector<uint32_t> rows(static_cast<size_t>(w) * h);
-        glBindFramebuffer(GL_READ_FRAMEBUFFER, screenFbo_);
+        // Mesa keeps the back buffer's contents across a swap, so the frame
+        // just presented can still be read here.
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+        glReadBuffer(GL_BACK);
         glPixelStorei(GL_PACK_ALIGNMENT, 4);
         glReadPixels(0, 0, w, h, GL_BGRA, GL_UNSIGNED_BYTE, rows.data());
         BindCurrentFramebuffer();
@@ -357,10 +365,21 @@ public:
 private:
     bool BuildProgram() {
         defaultVs_ = CompileGlShader(GL_VERTEX_SHADER, kVertexShader);
-        defaultFs_ = CompileGlShader(GL_FRAGMENT_SHADER, kFragmentShader);
+        defaultFs_ = CompileGlShader(GL_FRAGMENT_SHADER, FragmentVariant(0, true, false).c_str());
         if (!defaultVs_ || !defaultFs_) return false;
         program_ = Link(defaultVs_, defaultFs_);
         return program_ != 0 && UseProgram(program_);
+    }
+
+    GLuint Variant(int colorOp, bool texture, bool alphaTest) {
+        GLuint& program = variants_[colorOp][texture ? 1 : 0][alphaTest ? 1 : 0];
+        if (!program) {
+            GLuint fs = CompileGlShader(GL_FRAGMENT_SHADER, FragmentVariant(colorOp, texture, alphaTest).c_str());
+            program = fs ? Link(defaultVs_, fs) : 0;
+            if (fs) glDeleteShader(fs);
+            if (!program) program = program_;
+        }
+        return program;
     }
 
     GLuint Link(GLuint vs, GLuint fs) {
@@ -386,9 +405,6 @@ private:
         uViewProj_ = glGetUniformLocation(program, "uViewProj");
         uHalfPixel_ = glGetUniformLocation(program, "uHalfPixel");
         uFlipY_ = glGetUniformLocation(program, "uFlipY");
-        uHasTexture_ = glGetUniformLocation(program, "uHasTexture");
-        uColorOp_ = glGetUniformLocation(program, "uColorOp");
-        uAlphaTest_ = glGetUniformLocation(program, "uAlphaTest");
         uWorldViewProj_ = glGetUniformLocation(program, "WorldViewProj");
         uTexTransform_ = glGetUniformLocation(program, "TexTransform");
         glUniform1i(glGetUniformLocation(program, "uTexture"), 0);
@@ -442,9 +458,10 @@ private:
     };
 
     // The program for the current shaders, linked once per pair.
-    void SelectProgram() {
+    void SelectProgram(int colorOp, bool texture, bool alphaTest) {
         if (!pixelShader_ && !vertexShader_) {
-            if (current_ != program_) UseProgram(program_);
+            GLuint program = Variant(colorOp, texture, alphaTest);
+            if (current_ != program) UseProgram(program);
             return;
         }
         GLuint program = 0;
@@ -463,32 +480,14 @@ private:
     }
 
     bool CreateScreenBuffer() {
-        ReleaseScreenBuffer();
-        glGenFramebuffers(1, &screenFbo_);
-        glBindFramebuffer(GL_FRAMEBUFFER, screenFbo_);
-        glGenRenderbuffers(1, &screenColor_);
-        glBindRenderbuffer(GL_RENDERBUFFER, screenColor_);
-        glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, params_.backBufferWidth, params_.backBufferHeight);
-        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, screenColor_);
-        glGenRenderbuffers(1, &screenDepth_);
-        glBindRenderbuffer(GL_RENDERBUFFER, screenDepth_);
-        glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT16, params_.backBufferWidth, params_.backBufferHeight);
-        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, screenDepth_);
-        bool ok = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
         currentTarget_ = nullptr;
+        BindCurrentFramebuffer();
         SetViewport(0, 0, params_.backBufferWidth, params_.backBufferHeight);
-        return ok;
-    }
-
-    void ReleaseScreenBuffer() {
-        if (screenFbo_) glDeleteFramebuffers(1, &screenFbo_);
-        if (screenColor_) glDeleteRenderbuffers(1, &screenColor_);
-        if (screenDepth_) glDeleteRenderbuffers(1, &screenDepth_);
-        screenFbo_ = screenColor_ = screenDepth_ = 0;
+        return true;
     }
 
     void BindCurrentFramebuffer() {
-        glBindFramebuffer(GL_FRAMEBUFFER, currentTarget_ ? currentTarget_->glFramebuffer : screenFbo_);
+        glBindFramebuffer(GL_FRAMEBUFFER, currentTarget_ ? currentTarget_->glFramebuffer : 0);
         ApplyViewport();
     }
 
@@ -510,7 +509,13 @@ private:
         if (vertexCount <= 0 || vertices_.empty()) return;
         ++counters_.drawCalls;
         counters_.primitivesDrawn += primitives;
-        SelectProgram();
+        bool hasTexture = texture_ && texture_->glTexture;
+        int colorOp = colorOp_ == ColorOp::Add ? 1 : colorOp_ == ColorOp::BlendCurrentAlpha ? 2 : 0;
+        // With source-alpha blending a fully transparent pixel changes nothing, so the
+        // test (a discard, which slows software rasterisers) is only needed for
+        // darkening and depth writes.
+        bool alphaTest = last_.dstBlend == BlendFactor::SrcColor || last_.depthWrite;
+        SelectProgram(colorOp, hasTexture, alphaTest);
         glBindVertexArray(vao_);
         glBindBuffer(GL_ARRAY_BUFFER, vbo_);
         glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertexCount * sizeof(Vertex)), vertices_.data(), GL_STREAM_DRAW);
@@ -527,13 +532,7 @@ private:
         }
         glUniform2f(uHalfPixel_, viewport_[2] ? 1.0f / viewport_[2] : 0.0f, viewport_[3] ? -1.0f / viewport_[3] : 0.0f);
         glUniform1f(uFlipY_, currentTarget_ ? -1.0f : 1.0f);
-        glUniform1i(uColorOp_, colorOp_ == ColorOp::Add ? 1 : colorOp_ == ColorOp::BlendCurrentAlpha ? 2 : 0);
-        // With source-alpha blending a fully transparent pixel changes nothing, so the
-        // test (a discard, which slows software rasterisers) is only needed for
-        // darkening and depth writes.
-        glUniform1i(uAlphaTest_, (last_.dstBlend == BlendFactor::SrcColor || last_.depthWrite) ? 1 : 0);
-        bool hasTexture = texture_ && texture_->glTexture;
-        glUniform1i(uHasTexture_, hasTexture ? 1 : 0);
+
         if (hasTexture && boundTexture_ != texture_) {
             glActiveTexture(GL_TEXTURE0);
             glBindTexture(GL_TEXTURE_2D, texture_->glTexture);
@@ -548,8 +547,8 @@ private:
     SDL_GLContext context_ = nullptr;
     DeviceParams params_;
     GLuint program_ = 0, vao_ = 0, vbo_ = 0, ibo_ = 0;
-    GLuint screenFbo_ = 0, screenColor_ = 0, screenDepth_ = 0;
-    GLint uViewProj_ = -1, uHalfPixel_ = -1, uFlipY_ = -1, uHasTexture_ = -1, uColorOp_ = -1, uAlphaTest_ = -1;
+    GLint uViewProj_ = -1, uHalfPixel_ = -1, uFlipY_ = -1;
+    GLuint variants_[3][2][2] = {};
     GLint uWorldViewProj_ = -1, uTexTransform_ = -1;
     GLuint defaultVs_ = 0, defaultFs_ = 0, current_ = 0;
     std::vector<LinkedProgram> programs_;
