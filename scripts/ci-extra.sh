@@ -3,20 +3,36 @@
 # fuzz target for a short while.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-export ASAN_OPTIONS=detect_leaks=0
-BUILD_DIR=build-asan bash scripts/build.sh -DFURROWLY_SANITIZE=ON -DFURROWLY_BENCH=OFF -DFURROWLY_CONTENT=OFF
-(cd build-asan && ctest --output-on-failure -j "$(nproc)" -LE needs-content)
+JOBS=$(nproc)
 
-if ls fuzz/*.cpp >/dev/null 2>&1; then
-  CC=clang CXX=clang++ BUILD_DIR=build-fuzz bash scripts/build.sh -DFURROWLY_FUZZ=ON \
-    -DFURROWLY_TESTS=OFF -DFURROWLY_BENCH=OFF -DFURROWLY_CONTENT=OFF
+export ASAN_OPTIONS=detect_leaks=0
+export UBSAN_OPTIONS=print_stacktrace=1
+if [ ! -f build-asan/build.ninja ]; then
+  cmake -S . -B build-asan -G Ninja -DFURROWLY_SANITIZE=ON -DFURROWLY_BENCH=OFF -DFURROWLY_CONTENT=OFF
+fi
+cmake --build build-asan -j "$JOBS"
+(cd build-asan && ctest --output-on-failure -j "$JOBS")
+
+if ls fuzz/fuzz_*.cpp >/dev/null 2>&1; then
+  if [ ! -f build-fuzz/build.ninja ]; then
+    CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DFURROWLY_FUZZ=ON \
+      -DFURROWLY_TESTS=OFF -DFURROWLY_BENCH=OFF -DFURROWLY_CONTENT=OFF
+  fi
+  cmake --build build-fuzz -j "$JOBS" --target fuzz_all
   for target in build-fuzz/fuzz/fuzz_*; do
     [ -x "$target" ] || continue
     name=$(basename "$target")
-    corpus=fuzz/corpus/${name#fuzz_}
-    mkdir -p "build-fuzz/corpus-$name"
-    echo "fuzzing $name"
-    "$target" -max_total_time="${FUZZ_SECONDS:-20}" -rss_limit_mb=2048 "build-fuzz/corpus-$name" \
-      $( [ -d "$corpus" ] && echo "$corpus" ) 2>&1 | tail -n 3
+    seeds=fuzz/corpus/${name#fuzz_}
+    work=build-fuzz/corpus-$name
+    mkdir -p "$work"
+    echo "fuzzing $name for ${FUZZ_SECONDS:-20} s"
+    if [ -d "$seeds" ]; then
+      "$target" -max_total_time="${FUZZ_SECONDS:-20}" -rss_limit_mb=2048 -print_final_stats=0 "$work" "$seeds" > "$work.log" 2>&1 \
+        || { tail -n 40 "$work.log"; exit 1; }
+    else
+      "$target" -max_total_time="${FUZZ_SECONDS:-20}" -rss_limit_mb=2048 -print_final_stats=0 "$work" > "$work.log" 2>&1 \
+        || { tail -n 40 "$work.log"; exit 1; }
+    fi
+    tail -n 1 "$work.log"
   done
 fi
