@@ -1,6 +1,7 @@
 #include "frame_packer.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <cairo.h>
 #include <cstdio>
 #include <vector>
@@ -90,7 +91,8 @@ void Pack(const PackJob& job) {
         int height = 1;
         while (height < used) height *= 2;
         long area = static_cast<long>(width) * height;
-        if (bestArea < 0 || area < bestArea || (area == bestArea && width < bestWidth)) {
+        // equal areas: the squarer texture
+        if (bestArea < 0 || area < bestArea || (area == bestArea && std::abs(width - height) < std::abs(bestWidth - bestHeight))) {
             bestArea = area;
             bestWidth = width;
             bestHeight = height;

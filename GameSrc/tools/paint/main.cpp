@@ -1,20 +1,23 @@
 // paint — draws every picture of the game with cairo into the program folder.
-// Usage: paint <program folder>
+// Usage: paint <program folder> <sheets folder>
 #include <cstdio>
 
 #include "output.h"
+#include "menu_pictures.h"
 #include "particle_pictures.h"
 #include "shell_pictures.h"
 #include "tool_error.h"
 
 int main(int argc, char** argv) {
     tools::SetToolName("paint");
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: paint <program folder>\n");
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: paint <program folder> <sheets folder>\n");
         return 2;
     }
-    paint::Output out{argv[1]};
+    paint::Output out(argv[1], argv[2]);
     paint::PaintShellPictures(out);
     paint::PaintParticlePictures(out);
+    paint::PaintMenuPictures(out);
+    out.WriteJobs();
     return 0;
 }

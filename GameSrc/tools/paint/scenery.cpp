@@ -198,9 +198,14 @@ void Flower(cairo_t* cr, double x, double y, double r, Colour petals) {
     FillOutlined(cr, Hex(palette::kYellow), Hex(palette::kOutline), std::max(1.0, r * 0.25));
 }
 
-void FarmLandscape(cairo_t* cr, double width, double height, double cx) {
-    Sky(cr, width, height, Hex(0x79C8F0), Hex(palette::kSkyLight));
-    Sun(cr, cx + 300, 120, 52);
+void FarmLandscape(cairo_t* cr, double width, double height, double cx, bool goldenHour) {
+    if (goldenHour) {
+        Sky(cr, width, 520, Hex(0x8FC4F0), Hex(0xFFD9A0));
+        Sun(cr, cx - 260, 330, 60);
+    } else {
+        Sky(cr, width, height, Hex(0x79C8F0), Hex(palette::kSkyLight));
+        Sun(cr, cx + 300, 120, 52);
+    }
     Cloud(cr, cx - 380, 120, 0.9);
     Cloud(cr, cx + 40, 80, 0.7);
     Cloud(cr, cx + 560, 190, 0.6);

@@ -26,6 +26,7 @@ void Flower(cairo_t* cr, double x, double y, double r, tools::Colour petals);
 
 // The farm landscape used by the splash and the loading screen, drawn over a
 // canvas of any width (side panels are cut from its edges).
-void FarmLandscape(cairo_t* cr, double width, double height, double centreX);
+// `goldenHour` gives the warm evening light of the main menu.
+void FarmLandscape(cairo_t* cr, double width, double height, double centreX, bool goldenHour = false);
 
 }  // namespace paint
