@@ -275,9 +275,56 @@ void PaintOptions(const Output& out) {
     knob.SavePng(out.Texture("OptionsSlider"));
 }
 
+// ---- change-player dialog ----------------------------------------------------------------
+
+void PaintChangePlayer(const Output& out) {
+    Canvas panel(314, 477);
+    cairo_t* cr = panel.cr();
+    Panel(cr, 4, 4, 306, 469, 30, Hex(palette::kWoodLight), Hex(palette::kWood), 4);
+    RoundedRect(cr, 60, 10, 204, 40, 20);  // title plate (the title is printed in 62, 12, 200 x 35)
+    FillShaded(cr, Hex(0x8CC05A), Hex(0x4E8A30), 10, 50, Outline(), 3);
+    for (int i = 0; i < 5; ++i) {  // the five name fields
+        const double y = 99 + 76 * i;
+        RoundedRect(cr, 73, y - 2, 174, 39, 12);
+        FillShaded(cr, Hex(0xFFFFFF), Hex(palette::kPaper), y - 2, y + 37, Hex(palette::kWoodDark), 2.5);
+    }
+    panel.SavePng(out.Texture("cp_bg"));
+
+    Canvas arrow(54, 46);
+    cr = arrow.cr();
+    cairo_move_to(cr, 3, 15);
+    cairo_line_to(cr, 28, 15);
+    cairo_line_to(cr, 28, 4);
+    cairo_line_to(cr, 51, 23);
+    cairo_line_to(cr, 28, 42);
+    cairo_line_to(cr, 28, 31);
+    cairo_line_to(cr, 3, 31);
+    cairo_close_path(cr);
+    FillShaded(cr, Hex(0xFFE680), Hex(0xF2A826), 4, 42, Outline(), 3);
+    arrow.SavePng(out.Texture("cp_arrow"));
+
+    Canvas buttons(57, 109);
+    RoundButton(buttons.cr(), 1 + 27.5, 1 + 26.5, 24, Hex(0x6CC040), false, [](cairo_t* c) { CheckIcon(c, 1.2); });
+    RoundButton(buttons.cr(), 1 + 27.5, 55 + 26.5, 24, Hex(0x6CC040), true, [](cairo_t* c) { CheckIcon(c, 1.2); });
+    buttons.SavePng(out.Texture("cp_buttons"));
+
+    Canvas remove(190, 104);
+    for (int hovered = 0; hovered < 2; ++hovered) {
+        const double y = hovered * 52;
+        RoundedRect(remove.cr(), 4, y + 4, 182, 44, 20);
+        FillShaded(remove.cr(), hovered ? Hex(0xF57A5E) : Hex(0xE2533B), hovered ? Hex(0xC23A2A) : Hex(0xA8362A), y + 4,
+                   y + 48, Outline(), 3);
+        RoundedRect(remove.cr(), 12, y + 8, 166, 14, 7);
+        SetColour(remove.cr(), {1, 1, 1, hovered ? 0.3 : 0.18});
+        cairo_fill(remove.cr());
+    }
+    remove.SavePng(out.Texture("cp_delete"));
+}
+
 }  // namespace
 
 void PaintMenuPictures(const Output& out) {
+    PaintChangePlayer(out);
     PaintMainMenuBackdrop(out);
     PaintMenuPlates(out);
     PaintMenuBadges(out);
