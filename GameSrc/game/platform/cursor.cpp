@@ -173,7 +173,9 @@ bool ParseAnimatedCursor(const uint8_t* data, size_t size, CursorAnimation* out)
         return true;
     }
     if (size < 12 || std::memcmp(data + 8, "ACON", 4) != 0) return false;
+    // The RIFF size may claim more than the file holds: only what is there is read.
     const size_t riffEnd = std::min(size, static_cast<size_t>(U32(data + 4)) + 8);
+    if (riffEnd < 12) return false;
 
     bool haveHeader = false;
     uint32_t jiffies = 0, flags = 0;
@@ -185,7 +187,7 @@ bool ParseAnimatedCursor(const uint8_t* data, size_t size, CursorAnimation* out)
     };
 
     size_t pos = 12;
-    while (riffEnd - pos >= 8) {
+    while (pos <= riffEnd && riffEnd - pos >= 8) {
         const uint8_t* chunk = data + pos;
         const uint32_t chunkSize = U32(chunk + 4);
         if (chunkSize > riffEnd - pos - 8) return false;  // runs past the file
@@ -201,7 +203,7 @@ bool ParseAnimatedCursor(const uint8_t* data, size_t size, CursorAnimation* out)
             readTable(body, chunkSize, &sequence);
         } else if (std::memcmp(chunk, "LIST", 4) == 0 && chunkSize >= 4 && std::memcmp(body, "fram", 4) == 0) {
             size_t sub = 4;
-            while (chunkSize - sub >= 8) {
+            while (sub <= chunkSize && chunkSize - sub >= 8) {
                 const uint8_t* item = body + sub;
                 const uint32_t itemSize = U32(item + 4);
                 if (itemSize > chunkSize - sub - 8) return false;
