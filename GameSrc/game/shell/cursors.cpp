@@ -4,6 +4,7 @@
 #include "engine/engine.h"
 #include "game_globals.h"
 #include "platform/cursor.h"
+#include "profiles.h"
 
 #include <string>
 
@@ -55,6 +56,8 @@ void LoadCursors(bool useCursorFiles) {
         g_cursors[slot] = cursor;
     }
 }
+
+void LoadCursors() { LoadCursors(gProfiles && gProfiles->cursorChecked); }
 
 void UpdateCursor() {
     const bool pressed = gEngine && gEngine->Input_GetKeyState(VK_LBUTTON_CODE);

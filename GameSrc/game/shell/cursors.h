@@ -6,6 +6,8 @@
 // (the player's Cursor setting), else the system's arrow and hand. A file that
 // cannot be read falls back to the system cursor (and is logged).
 void LoadCursors(bool useCursorFiles);
+// The same with the current player's Cursor setting (system cursors without a profile).
+void LoadCursors();
 // The hand when the pointer is over something clickable (hoverFlag), pressed
 // while the left button is held.
 void UpdateCursor();

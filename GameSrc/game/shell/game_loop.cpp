@@ -7,6 +7,7 @@
 #include "game_loop.h"
 
 #include "cursors.h"
+#include "dimmer.h"
 #include "display_mapping.h"
 #include "engine/engine.h"
 #include "level_dispatch.h"
@@ -20,6 +21,7 @@
 #include "screen_fader.h"
 #include "splash.h"
 #include "startup_loader.h"
+#include "yes_no_dialog.h"
 
 namespace {
 
@@ -48,9 +50,15 @@ void DispatchState() {
             RunStartupLoader();
             break;
         case GameState::MainMenu:
-            // Waits for CMainMenu, CYesNoDialog and the options screen: the menu's click
-            // handling, then its hover update. Yes in the yes/no dialog sets quitRequested;
-            // Play: BeginTransition(Map); closing the options screen reloads the cursors.
+            if (gYesNoDialog && gYesNoDialog->IsOpen()) {
+                // While the exit question is open only the dialog answers; yes ends the game.
+                if (gEngine->Input_KeyDown(VK_LBUTTON_CODE) && gYesNoDialog->Click() == 1) quitRequested = true;
+                if (gYesNoDialog->Update(frameDelta, mouseX, mouseY)) hoverFlag = 1;
+                break;
+            }
+            // Waits for CMainMenu and the options screen: the menu's click handling, then its
+            // hover update. Play: BeginTransition(Map); Exit opens the yes/no dialog with
+            // "Exit_msg"; closing the options screen reloads the cursors.
             break;
         case GameState::Map:
             // Waits for CTutorial and CMap: the tutorial's step handler and world update while
@@ -134,8 +142,11 @@ bool GameRender() {
                 // Waits for CMainMenu: its backdrop covers the screen; until then it is cleared.
                 gEngine->Gfx_Clear(0);
                 if (gLogoProgress) gLogoProgress->Draw();
-                // Waits for the options screen, the change-player dialog and CYesNoDialog,
-                // each over the dimmer when open.
+                // Waits for the options screen and the change-player dialog, over the dimmer when open.
+                if (gYesNoDialog && gYesNoDialog->IsOpen()) {
+                    if (gDimmer) gDimmer->Draw();
+                    gYesNoDialog->Draw();
+                }
                 break;
             case GameState::Map:
                 // Waits for CMap, then the CTutorial overlay.

@@ -27,6 +27,9 @@
 #include "sound_board.h"
 #include "splash.h"
 #include "texts.h"
+#include "tooltip_box.h"
+#include "top_bar_buttons.h"
+#include "yes_no_dialog.h"
 
 namespace {
 
@@ -93,7 +96,7 @@ void InitGame() {
     // Loading the profile applies its settings, among them Fullscreen.
     gProfiles = new CProfiles(gEngine, desktopWidth, desktopHeight);
     gProfiles->LoadProfile(0);
-    LoadCursors(gProfiles->cursorChecked);
+    LoadCursors();
 }
 
 void ShutdownGame() {
@@ -103,8 +106,10 @@ void ShutdownGame() {
     // menus, CMap, CGarage, CAwardsRoom, CLevelClock, CUpgrades, CTutorial, CFlyingIcons,
     // CCarPark, CGoldenTimePanel, CMoneyCounter, CComics, CStartMissionDialog,
     // CEndLevelScreen, the stock strip, CHelicopterScreen, the hire-worker button,
-    // CStatusPanel, CWeather, CHelicopter, CTooltipBox, CYesNoDialog and the top-bar
-    // buttons.
+    // CStatusPanel, CWeather and CHelicopter.
+    DeleteTopBarButtons();
+    DeleteGlobal(gYesNoDialog);
+    DeleteGlobal(gTooltipBox);
     DeleteGlobal(gRiver);
     DeleteGlobal(gSeasonDecoration);
     DeleteGlobal(gSeedCursor);

@@ -9,16 +9,61 @@
 #include "engine/engine.h"
 #include "engine/sprite.h"
 #include "game_globals.h"
+#include "image_button.h"
 #include "level_hint.h"
 #include "river.h"
 #include "season_decoration.h"
 #include "sound_board.h"
+#include "texts.h"
+#include "tooltip_box.h"
+#include "yes_no_dialog.h"
 
 namespace {
+
+constexpr float TOOLTIP_DELAY = 0.75f;  // seconds of hover before a button's tooltip
+constexpr float TOOLTIP_OFFSET_X = 36.0f, TOOLTIP_OFFSET_Y = 39.0f;
 
 void CloseWindow() {
     LevelSubState = SubState::Playing;
     worldRunning = true;
+}
+
+void OpenWindow(int window) {
+    LevelSubState = window;
+    worldRunning = false;
+}
+
+void HoverTest(CImageButton* button) {
+    if (button && button->Update(frameDelta, mouseX, mouseY)) hoverFlag = 1;
+}
+
+void DrawButton(CImageButton* button) {
+    if (button) button->Draw();
+}
+
+// The top-bar buttons' tooltips, after a while of hovering.
+void RequestButtonTooltips() {
+    if (!gTooltipBox || !gTexts) return;
+    if (gOptionsButton && gOptionsButton->hoverTime > TOOLTIP_DELAY)
+        gTooltipBox->Show(gOptionsButton->x1 + TOOLTIP_OFFSET_X, gOptionsButton->y1 + TOOLTIP_OFFSET_Y, gTexts->GetText(L"Menu"));
+    else if (gHintButton && gHintButton->hoverTime > TOOLTIP_DELAY)
+        gTooltipBox->Show(gHintButton->x1 + TOOLTIP_OFFSET_X, gHintButton->y1 + TOOLTIP_OFFSET_Y, gTexts->GetText(L"Hint"));
+}
+
+// A left click in the running level: the top-bar buttons first, then the level's objects.
+void HandleLevelClick() {
+    if (gOptionsButton && gOptionsButton->Click() != -1) {
+        // Waits for CGameMenu: Open().
+        OpenWindow(SubState::GameMenu);
+        return;
+    }
+    if (gHintButton && gHintButton->Click() != -1) {
+        // Waits for CTutorial: the hint button's event (17).
+        OpenWindow(SubState::Hint);
+        return;
+    }
+    // Waits for CSeedShop, the hire-worker button, the garden rows, CWarehouseBuilding,
+    // CBuildings and CHelicopter: the click goes to the first that takes it.
 }
 
 // The level world for one frame, in its fixed order.
@@ -26,8 +71,10 @@ void UpdateLevelWorld() {
     if (gRiver) gRiver->Update(frameDelta);
     // Waits for CLevelClock and CGoldenTimePanel: they advance by frameDelta.
     if (!levelFinished) {
-        // Waits for CImageButton (options and hint buttons), CSeedShop, the hire-worker button,
-        // CWarehouseBuilding, the gardens and CHelicopter: their hover tests set hoverFlag.
+        HoverTest(gOptionsButton);
+        HoverTest(gHintButton);
+        // Waits for CSeedShop, the hire-worker button, CWarehouseBuilding, the gardens and
+        // CHelicopter: their hover tests set hoverFlag.
     }
     // Waits for the gardens, CBuildings, CWorkers, CCarPark: they advance (gardens sow and
     // harvest while the left button is held); CMissionGoals ends the level when all goals
@@ -36,7 +83,7 @@ void UpdateLevelWorld() {
     // Waits for CWeather: the ambience pauses while the weather is active (never once the
     // level is finished).
     if (gSoundBoard) gSoundBoard->UpdateAmbient(frameDelta, false);
-    // Waits for CImageButton and CTooltipBox: "Menu" or "Hint" shown after 0.75 s of hover.
+    RequestButtonTooltips();
 }
 
 void RunPlaying() {
@@ -44,8 +91,7 @@ void RunPlaying() {
         // Waits for CTutorial: its step handler and world update while a step is active.
         if (!levelFinished) {
             if (gEngine->Input_KeyDown(VK_LBUTTON_CODE)) {
-                // Waits for the level's click handling: top-bar buttons, seed shop, hire button,
-                // garden rows, warehouse, buildings, helicopter.
+                HandleLevelClick();
             } else if (gEngine->Input_KeyDown(VK_RBUTTON_CODE)) {
                 // Waits for CSeedShop: the selected seed is cancelled.
             }
@@ -67,7 +113,10 @@ void RunPlaying() {
 
 void HandleLevelEscape() {
     if (!gEngine->Input_KeyUp(KEY_ESCAPE)) return;
-    // Waits for CYesNoDialog: an open dialog is closed (no answer) and nothing else happens.
+    if (gYesNoDialog && gYesNoDialog->IsOpen()) {
+        gYesNoDialog->Close();
+        return;
+    }
     if (LevelSubState == SubState::Warehouse) {
         // Waits for CWarehouseScreen: closed without loading, its pending choices dropped.
         CloseWindow();
@@ -100,8 +149,8 @@ void RunLevelFrame() {
             // Waits for CTutorial and CHelicopterScreen: the screen's handler.
             break;
         case SubState::Hint:
-            // Waits for CTutorial (its handlers while a step is active) and CImageButton (the
-            // close button's hover update).
+            // Waits for CTutorial: its handlers instead while a step is active.
+            HoverTest(gHintCloseButton);
             // Any left click closes the hint window, wherever it lands.
             if (gEngine->Input_KeyDown(VK_LBUTTON_CODE)) CloseWindow();
             break;
@@ -121,9 +170,10 @@ void DrawLevel() {
     // Waits for CWarehouseBuilding, the gardens, CBuildings, CWorkers, CHelicopter, CCarPark
     // (second pass), CWeather, CFlyingIcons and CStatusPanel.
     if (gTopBar) gTopBar->Render(0.0f, 0.0f);
-    // Waits for CImageButton (options and hint buttons), the hire-worker button,
-    // CMissionGoals, CSeedShop, CMoneyCounter, CLevelClock, CGoldenTimePanel and the
-    // warehouse stock strip; with a seed selected in CSeedShop the seed cursor animation
+    DrawButton(gOptionsButton);
+    DrawButton(gHintButton);
+    // Waits for the hire-worker button, CMissionGoals, CSeedShop, CMoneyCounter, CLevelClock,
+    // CGoldenTimePanel and the warehouse stock strip; with a seed selected in CSeedShop the seed cursor animation
     // (frame type - 1) at the pointer + (20, 20); CCursorMessage.
 
     const bool dimmerFadingOut = gDimmer && gDimmer->fadingOut;
@@ -138,8 +188,8 @@ void DrawLevel() {
     switch (LevelSubState) {
         case SubState::Hint:
             if (gDimmer) gDimmer->Draw();
-            // Waits for CImageButton (the hint close button) and CBuildings (information
-            // overlays at alpha 255).
+            DrawButton(gHintCloseButton);
+            // Waits for CBuildings: their information overlays at alpha 255.
             if (gLevelHint) gLevelHint->Draw();
             break;
         case SubState::Warehouse:
@@ -152,13 +202,19 @@ void DrawLevel() {
             break;
         case SubState::GameMenu:
             if (gDimmer) gDimmer->Draw();
-            // Waits for CGameMenu (or its options page) and CYesNoDialog.
+            // Waits for CGameMenu (or its options page).
+            if (gYesNoDialog && gYesNoDialog->IsOpen()) gYesNoDialog->Draw();
             break;
         default:
             break;
     }
-    // Waits for CTooltipBox: the frame's request is discarded while the world stands still,
-    // else drawn unless a cursor message shows. Waits for CTutorial: its overlay.
+    if (gTooltipBox) {
+        // A request made while the world stands still is dropped.
+        // Waits for CCursorMessage: no tooltip while a cursor message shows.
+        if (worldRunning) gTooltipBox->Draw();
+        else gTooltipBox->Hide();
+    }
+    // Waits for CTutorial: its overlay.
     if (gLevelBackdrop) gLevelBackdrop->DrawPanels();
     if (gDimmer && gDimmer->fadingOut) gDimmer->Update(frameDelta);
 }

@@ -22,6 +22,9 @@
 #include "season_decoration.h"
 #include "sound_board.h"
 #include "texts.h"
+#include "tooltip_box.h"
+#include "top_bar_buttons.h"
+#include "yes_no_dialog.h"
 
 #include <tinyxml.h>
 
@@ -67,7 +70,9 @@ void StartupStage(int stage) {
             LoadDocuments();
             break;
         case 10:
-            // Waits for CProductHint (the product hint popup) and CTooltipBox.
+            // Waits for CProductHint (the product hint popup).
+            delete gTooltipBox;
+            gTooltipBox = new CTooltipBox();
             delete gLevelHint;
             gLevelHint = new CLevelHint();
             // Waits for CProductCatalog (from the costs document's "Types"/"Item" and the
@@ -80,8 +85,10 @@ void StartupStage(int stage) {
             // Waits for CMainMenu and CGameMenu.
             break;
         case 30:
-            // Waits for CYesNoDialog, and CMap (built from levelDocument, then given the
-            // costs document's "Awards" element).
+            delete gYesNoDialog;
+            gYesNoDialog = new CYesNoDialog();
+            // Waits for CMap (built from levelDocument, then given the costs document's
+            // "Awards" element).
             break;
         case 35:
             // Waits for CGarage (given the map's count of won levels).
@@ -123,7 +130,8 @@ void StartupStage(int stage) {
             // Waits for CMoneyCounter.
             delete gTopBar;
             gTopBar = new Sprite(GameTexture(L"game_gui_top_tex"), 0.0f, 0.0f, TOP_BAR_WIDTH, TOP_BAR_HEIGHT);
-            // Waits for CImageButton: the hint, options and hint-close buttons.
+            DeleteTopBarButtons();
+            CreateTopBarButtons();
             break;
         case 85:
             // Waits for CComics.
