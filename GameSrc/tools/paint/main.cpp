@@ -1,8 +1,10 @@
 // paint — draws every picture of the game with cairo into the program folder.
-// Usage: paint <program folder> <sheets folder>
+// Usage: paint <program folder> <sheets folder> <content folder>
 #include <cstdio>
+#include <string>
 
 #include "output.h"
+#include "map_pictures.h"
 #include "menu_pictures.h"
 #include "particle_pictures.h"
 #include "shell_pictures.h"
@@ -10,14 +12,15 @@
 
 int main(int argc, char** argv) {
     tools::SetToolName("paint");
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: paint <program folder> <sheets folder>\n");
+    if (argc != 4) {
+        std::fprintf(stderr, "usage: paint <program folder> <sheets folder> <content folder>\n");
         return 2;
     }
     paint::Output out(argv[1], argv[2]);
     paint::PaintShellPictures(out);
     paint::PaintParticlePictures(out);
     paint::PaintMenuPictures(out);
+    paint::PaintMapPictures(out, std::string(argv[3]) + "/layouts/map.txt");
     out.WriteJobs();
     return 0;
 }
