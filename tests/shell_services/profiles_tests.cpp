@@ -202,6 +202,7 @@ TEST_F(ProfilesTest, AttributesReadAsCConversions) {
         "<Profile UserName=\"Ann\" Comics=\"1.9\" Tutorial=\"x\">\n"
         "  <Settings Music=\"abc\" Effect=\"55x\" Cursor=\"-3\" Fullscreen=\"1\" Mute=\" 1\" />\n"
         "</Profile>\n"
+        "<Profile UserName=\"Loud\"><Settings Music=\"99999999999\" Effect=\"-20\" /></Profile>\n"
         "<Profile UserName=\"NoSettings\" />\n");
     auto store = Open();
     EXPECT_FLOAT_EQ(store->musicValue, 0.0f);
@@ -212,8 +213,13 @@ TEST_F(ProfilesTest, AttributesReadAsCConversions) {
     EXPECT_EQ(store->comicsSeen, 1);
     EXPECT_EQ(store->tutorialLevel, 0);
 
-    // A profile without "Settings" reads every setting as 0 and gets one when saved.
+    // Volumes beyond the sliders' range are held to 0..100.
     store->LoadProfile(1);
+    EXPECT_FLOAT_EQ(store->musicValue, 100.0f);
+    EXPECT_FLOAT_EQ(store->effectValue, 0.0f);
+
+    // A profile without "Settings" reads every setting as 0 and gets one when saved.
+    store->LoadProfile(2);
     EXPECT_FALSE(store->fullscreenChecked);
     EXPECT_FLOAT_EQ(store->musicValue, 0.0f);
     store->musicValue = 33.7f;

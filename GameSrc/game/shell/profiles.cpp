@@ -1,6 +1,7 @@
 // profiles.cpp — the profile document: opening, profiles, settings, progress.
 #include "shell/profiles.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -218,8 +219,9 @@ void CProfiles::DeleteProfile(int index) {
 void CProfiles::ApplySettings() {
     if (!profileElement) return;
     cursorChecked = ReadIntAttribute(settingsElement, "Cursor") != 0;
-    effectValue = static_cast<float>(ReadIntAttribute(settingsElement, "Effect"));
-    musicValue = static_cast<float>(ReadIntAttribute(settingsElement, "Music"));
+    // The sliders hold 0..100 whatever the file says.
+    effectValue = static_cast<float>(std::clamp(ReadIntAttribute(settingsElement, "Effect"), 0, MAX_VOLUME));
+    musicValue = static_cast<float>(std::clamp(ReadIntAttribute(settingsElement, "Music"), 0, MAX_VOLUME));
     muteChecked = ReadIntAttribute(settingsElement, "Mute") != 0;
     if (engine->System_IsSoundDisabled()) muteChecked = true;  // shown, not written back
     hintChecked = ReadIntAttribute(settingsElement, "Hint") != 0;

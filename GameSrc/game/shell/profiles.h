@@ -19,6 +19,7 @@ constexpr int PROFILE_NAME_UTF8_BYTES = 99;    // a stored name, terminator excl
 constexpr int WINDOWED_MIN_WIDTH = 1024;       // a window needs a desktop larger than this
 constexpr int WINDOWED_MIN_HEIGHT = 768;
 constexpr int LAST_LEVEL = 49;
+constexpr int MAX_VOLUME = 100;
 
 // The name given to a new profile when the system has no user name.
 constexpr const wchar_t* FALLBACK_USER_NAME = L"Player";
