@@ -134,10 +134,18 @@ void BakeFont(const FontRecipe& recipe, const std::string& fontFile, const std::
         shelf = std::max(shelf, g.height);
     }
     const int pageCount = page + 1;
+    // A font that fits one page gets a page only as tall as it needs (a power of two).
+    int pageHeight = recipe.pageSize;
+    if (pageCount == 1) {
+        int used = 0;
+        for (const Glyph& g : glyphs) used = std::max(used, g.y + g.height + kPadding);
+        pageHeight = 64;
+        while (pageHeight < used) pageHeight *= 2;
+    }
 
     // Paint the pages: fill over outline, the fill shaded from top to baseline.
     for (int p = 0; p < pageCount; ++p) {
-        cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, recipe.pageSize, recipe.pageSize);
+        cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, recipe.pageSize, pageHeight);
         cairo_surface_flush(surface);
         uint8_t* data = cairo_image_surface_get_data(surface);
         const int stride = cairo_image_surface_get_stride(surface);
@@ -180,7 +188,7 @@ void BakeFont(const FontRecipe& recipe, const std::string& fontFile, const std::
                   face->family_name, recipe.pixelSize, recipe.outline);
     fnt += line;
     std::snprintf(line, sizeof line, "common lineHeight=%d base=%d scaleW=%d scaleH=%d pages=%d packed=0\n",
-                  lineHeight, base, recipe.pageSize, recipe.pageSize, pageCount);
+                  lineHeight, base, recipe.pageSize, pageHeight, pageCount);
     fnt += line;
     for (int p = 0; p < pageCount; ++p) {
         std::snprintf(line, sizeof line, "page id=%d file=\"%s_%d.png\"\n", p, recipe.name.c_str(), p);
