@@ -4,6 +4,7 @@
 #include <string>
 
 #include "output.h"
+#include "hud_pictures.h"
 #include "map_pictures.h"
 #include "menu_pictures.h"
 #include "particle_pictures.h"
@@ -20,6 +21,7 @@ int main(int argc, char** argv) {
     paint::PaintShellPictures(out);
     paint::PaintParticlePictures(out);
     paint::PaintMenuPictures(out);
+    paint::PaintHudPictures(out);
     paint::PaintMapPictures(out, std::string(argv[3]) + "/layouts/map.txt");
     out.WriteJobs();
     return 0;
