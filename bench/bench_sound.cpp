@@ -51,17 +51,20 @@ std::vector<uint8_t> MusicOgg() {
     return std::vector<uint8_t>((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
 }
 
-void BM_MixOneSecond(benchmark::State& state) {
-    Mixer mixer(kRate);
+// The busy level's sounds, all playing. False when the music cannot be made.
+struct BusyLevel {
     std::vector<std::vector<uint8_t>> effects;
+    std::vector<uint8_t> ambient;
+    std::vector<uint8_t> music;
+};
+
+bool StartBusyLevel(Mixer& mixer, BusyLevel& level) {
+    std::vector<std::vector<uint8_t>>& effects = level.effects;
     for (int i = 0; i < 10; ++i)
         effects.push_back(SineWav(i % 2 ? 22050 : 44100, i % 3 ? 1 : 2, 1.5, 200.0 + 70 * i));
-    std::vector<uint8_t> ambient = SineWav(22050, 1, 4.0, 330.0);
-    std::vector<uint8_t> music = MusicOgg();
-    if (music.empty()) {
-        state.SkipWithError("sox and oggenc are needed to make the music stream");
-        return;
-    }
+    std::vector<uint8_t>& ambient = level.ambient = SineWav(22050, 1, 4.0, 330.0);
+    std::vector<uint8_t>& music = level.music = MusicOgg();
+    if (music.empty()) return false;
 
     for (size_t i = 0; i < effects.size(); ++i) {
         Handle sample = mixer.SampleLoad(effects[i].data(), effects[i].size(), 4, kFlagLoop | kFlagOverrideByVolume);
@@ -75,7 +78,16 @@ void BM_MixOneSecond(benchmark::State& state) {
     mixer.ChannelPlay(mixer.SampleGetChannel(ambientSample), true);
     Handle stream = mixer.StreamCreate(music.data(), music.size(), kFlagLoop);
     mixer.ChannelPlay(stream, true);
+    return true;
+}
 
+void BM_MixOneSecond(benchmark::State& state) {
+    Mixer mixer(kRate);
+    BusyLevel level;
+    if (!StartBusyLevel(mixer, level)) {
+        state.SkipWithError("sox and oggenc are needed to make the music stream");
+        return;
+    }
     std::vector<float> second(static_cast<size_t>(kRate) * 2);
     std::clock_t start = std::clock();
     for (auto _ : state) {
@@ -87,6 +99,23 @@ void BM_MixOneSecond(benchmark::State& state) {
     state.counters["core_percent"] = 100.0 * cpuSeconds / static_cast<double>(state.iterations());
 }
 
+// One block of the same mix: the longest the engine thread can wait for the
+// mixer's lock while the device thread mixes.
+void BM_MixOneBlock(benchmark::State& state) {
+    Mixer mixer(kRate);
+    BusyLevel level;
+    if (!StartBusyLevel(mixer, level)) {
+        state.SkipWithError("sox and oggenc are needed to make the music stream");
+        return;
+    }
+    std::vector<float> block(static_cast<size_t>(Mixer::kBlockFrames) * 2);
+    for (auto _ : state) {
+        mixer.Render(block.data(), Mixer::kBlockFrames);
+        benchmark::DoNotOptimize(block.data());
+    }
+}
+
 }  // namespace
 
 BENCHMARK(BM_MixOneSecond)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MixOneBlock)->Unit(benchmark::kMicrosecond);
