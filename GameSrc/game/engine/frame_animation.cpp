@@ -24,7 +24,10 @@ FrameAnimation::FrameAnimation(TexHandle texture, const char* framesDocument, fl
     if (!framesDocument) return;
 
     TiXmlDocument document;
-    document.Parse(framesDocument, nullptr, TIXML_ENCODING_UTF8);
+    // Byte by byte: the library's UTF-8 mode steps over multi-byte sequences
+    // by their lead byte and can run past the end of a damaged document. The
+    // document's names and values are plain ASCII anyway.
+    document.Parse(framesDocument, nullptr, TIXML_ENCODING_LEGACY);
     const TiXmlElement* root = document.RootElement();
     int count = 0;
     if (root && root->ValueStr() == "Frames") count = IntAttribute(root, "NumFrames");
