@@ -6,14 +6,24 @@
 // note: three keys driven by CRC-32), then inflated with zlib. The twelfth
 // byte of the encryption header rejects most wrong passwords at once; the
 // CRC-32 of the result, checked for every entry, rejects the rest.
+//
+// File access: minizip reads the central directory a few bytes at a time and
+// seeks before every entry, which through stdio costs system calls per entry.
+// The archive is read here through a window of READ_WINDOW_BYTES kept in
+// memory (pread), so walking a directory mostly copies from memory.
 #include "zip_pack.h"
 
+#include <fcntl.h>
 #include <minizip/unzip.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <zlib.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <climits>
 #include <cstdlib>
+#include <cstring>
 #include <vector>
 
 namespace platform {
@@ -31,6 +41,101 @@ constexpr uint64_t DEFLATE_SLACK_BYTES = 1024;
 constexpr unsigned READ_CHUNK_BYTES = 1u << 20;
 
 unzFile Zip(void* handle) { return static_cast<unzFile>(handle); }
+
+// ---- File access for minizip: reads through a window kept in memory ----
+
+constexpr size_t READ_WINDOW_BYTES = 64 * 1024;
+
+struct PackFile {
+    int fd = -1;
+    uint64_t size = 0;
+    uint64_t pos = 0;
+    uint64_t windowStart = 0;
+    size_t windowLength = 0;
+    bool failed = false;
+    std::vector<uint8_t> window = std::vector<uint8_t>(READ_WINDOW_BYTES);
+};
+
+voidpf ZCALLBACK PackOpen(voidpf, const void* filename, int mode) {
+    if (!filename || (mode & ZLIB_FILEFUNC_MODE_WRITE)) return nullptr;
+    int fd = ::open(static_cast<const char*>(filename), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return nullptr;
+    struct stat st;
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return nullptr;
+    }
+    auto* file = new PackFile;
+    file->fd = fd;
+    file->size = static_cast<uint64_t>(st.st_size);
+    return file;
+}
+
+uLong ZCALLBACK PackRead(voidpf, voidpf stream, void* buffer, uLong length) {
+    auto* file = static_cast<PackFile*>(stream);
+    auto* out = static_cast<uint8_t*>(buffer);
+    uLong done = 0;
+    while (done < length && file->pos < file->size) {
+        const uint64_t end = file->windowStart + file->windowLength;
+        if (file->pos >= file->windowStart && file->pos < end) {
+            size_t n = static_cast<size_t>(std::min<uint64_t>(end - file->pos, length - done));
+            std::memcpy(out + done, file->window.data() + (file->pos - file->windowStart), n);
+            file->pos += n;
+            done += n;
+            continue;
+        }
+        if (length - done >= READ_WINDOW_BYTES) {  // large reads go straight to the caller
+            ssize_t got = ::pread(file->fd, out + done, length - done, static_cast<off_t>(file->pos));
+            if (got < 0 && errno == EINTR) continue;
+            if (got <= 0) break;
+            file->pos += static_cast<uint64_t>(got);
+            done += static_cast<uLong>(got);
+            continue;
+        }
+        // The directory search walks backwards from the end of the file: a
+        // window placed before the current one, or over the tail, serves it
+        // in one read. Either placement still covers pos.
+        uint64_t start = file->pos;
+        if (file->windowLength && start < file->windowStart && file->windowStart - start < READ_WINDOW_BYTES)
+            start = file->windowStart >= READ_WINDOW_BYTES ? file->windowStart - READ_WINDOW_BYTES : 0;
+        const uint64_t tail = file->size > READ_WINDOW_BYTES ? file->size - READ_WINDOW_BYTES : 0;
+        start = std::min(start, tail);
+        ssize_t got = ::pread(file->fd, file->window.data(), READ_WINDOW_BYTES, static_cast<off_t>(start));
+        if (got < 0 && errno == EINTR) continue;
+        if (got <= 0 || start + static_cast<uint64_t>(got) <= file->pos) break;
+        file->windowStart = start;
+        file->windowLength = static_cast<size_t>(got);
+    }
+    if (done < length && file->pos < file->size) file->failed = true;
+    return done;
+}
+
+uLong ZCALLBACK PackWrite(voidpf, voidpf, const void*, uLong) { return 0; }
+
+ZPOS64_T ZCALLBACK PackTell(voidpf, voidpf stream) { return static_cast<PackFile*>(stream)->pos; }
+
+long ZCALLBACK PackSeek(voidpf, voidpf stream, ZPOS64_T offset, int origin) {
+    auto* file = static_cast<PackFile*>(stream);
+    uint64_t base = 0;
+    switch (origin) {
+    case ZLIB_FILEFUNC_SEEK_SET: base = 0; break;
+    case ZLIB_FILEFUNC_SEEK_CUR: base = file->pos; break;
+    case ZLIB_FILEFUNC_SEEK_END: base = file->size; break;
+    default: return -1;
+    }
+    if (offset > UINT64_MAX - base) return -1;
+    file->pos = base + offset;
+    return 0;
+}
+
+int ZCALLBACK PackClose(voidpf, voidpf stream) {
+    auto* file = static_cast<PackFile*>(stream);
+    ::close(file->fd);
+    delete file;
+    return 0;
+}
+
+int ZCALLBACK PackError(voidpf, voidpf stream) { return static_cast<PackFile*>(stream)->failed ? 1 : 0; }
 
 // The traditional zip cipher.
 class ZipCipher {
@@ -91,7 +196,8 @@ ZipPack::~ZipPack() { Close(); }
 
 bool ZipPack::Open(const std::string& nativePath) {
     Close();
-    zip_ = unzOpen64(nativePath.c_str());
+    zlib_filefunc64_def access = {PackOpen, PackRead, PackWrite, PackTell, PackSeek, PackClose, PackError, nullptr};
+    zip_ = unzOpen2_64(nativePath.c_str(), &access);
     return zip_ != nullptr;
 }
 
