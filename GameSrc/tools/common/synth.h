@@ -14,7 +14,19 @@ constexpr double kTwoPi = 6.283185307179586;
 
 using Samples = std::vector<float>;
 
-inline double Sine(double phase) { return std::sin(kTwoPi * phase); }
+// Sine of a phase in turns, from a table with linear interpolation: the
+// synthesisers call it hundreds of millions of times per content build.
+constexpr int kSineTableSize = 4096;
+inline const std::vector<double> kSineTable = [] {
+    std::vector<double> table(kSineTableSize + 1);
+    for (int i = 0; i <= kSineTableSize; ++i) table[i] = std::sin(kTwoPi * i / kSineTableSize);
+    return table;
+}();
+inline double Sine(double phase) {
+    const double x = (phase - std::floor(phase)) * kSineTableSize;
+    const int i = static_cast<int>(x);
+    return kSineTable[i] + (kSineTable[i + 1] - kSineTable[i]) * (x - i);
+}
 inline double Triangle(double phase) {
     double f = phase - std::floor(phase);
     return f < 0.5 ? 4 * f - 1 : 3 - 4 * f;

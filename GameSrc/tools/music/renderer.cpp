@@ -115,7 +115,7 @@ Samples Voice(const Note& note, uint64_t seed) {
             for (size_t i = 0; i < n; ++i) {
                 double t = static_cast<double>(i) / kSampleRate;
                 double index = 1.6 * std::exp(-t * 5);
-                double v = std::sin(kTwoPi * hz * t + index * std::sin(kTwoPi * hz * 3.5 * t));
+                double v = Sine(hz * t + index * Sine(hz * 3.5 * t) / kTwoPi);
                 out[i] = static_cast<float>(v * Pluck(t, 0.002, 0.6));
             }
             break;
@@ -246,10 +246,12 @@ Samples Render(const Score& score) {
         const double panL = std::cos((note.pan + 1) * M_PI / 4), panR = std::sin((note.pan + 1) * M_PI / 4);
         const size_t start = static_cast<size_t>(std::lround(note.start * kSampleRate));
         const bool percussion = note.instrument >= Instrument::kKick;
-        for (size_t i = 0; i < voice.size(); ++i) {
-            size_t at = start + i;
-            if (score.circular) at %= frames;
-            else if (at >= frames) break;
+        size_t at = score.circular ? start % frames : start;
+        for (size_t i = 0; i < voice.size(); ++i, ++at) {
+            if (at >= frames) {
+                if (!score.circular) break;
+                at -= frames;  // a loop: the ringing continues at its start
+            }
             double v = voice[i] * gain;
             left[at] += v * panL;
             right[at] += v * panR;

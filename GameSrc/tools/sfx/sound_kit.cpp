@@ -34,8 +34,8 @@ Samples Bell(double hz, double seconds, double brightness) {
     for (size_t i = 0; i < n; ++i) {
         double t = static_cast<double>(i) / kSampleRate;
         double index = brightness * std::exp(-t * 6);
-        double v = std::sin(kTwoPi * hz * t + index * std::sin(kTwoPi * hz * 3.5 * t));
-        v += 0.3 * std::sin(kTwoPi * hz * 2.01 * t) * std::exp(-t * 8);
+        double v = Sine(hz * t + index * Sine(hz * 3.5 * t) / kTwoPi);
+        v += 0.3 * Sine(hz * 2.01 * t) * std::exp(-t * 8);
         out[i] = static_cast<float>(v * Pluck(t, 0.002, seconds * 0.3));
     }
     SoftEdges(out, 0.003);
