@@ -117,7 +117,7 @@ bool DecodeDib(const uint8_t* p, size_t size, CursorImage* out) {
     return true;
 }
 
-bool ReadWholeFile(const std::wstring& enginePath, std::vector<uint8_t>* bytes) {
+bool ReadCursorBytes(const std::wstring& enginePath, std::vector<uint8_t>* bytes) {
     std::ifstream in(NativePath(enginePath), std::ios::binary | std::ios::ate);
     if (!in) return false;
     const std::streamoff length = in.tellg();
@@ -268,7 +268,7 @@ SDL_Cursor* MakeColourCursor(const CursorImage& image) {
 Cursor* LoadCursorFile(const std::wstring& enginePath) {
     std::vector<uint8_t> bytes;
     CursorAnimation anim;
-    if (!ReadWholeFile(enginePath, &bytes) || !ParseAnimatedCursor(bytes.data(), bytes.size(), &anim)) return nullptr;
+    if (!ReadCursorBytes(enginePath, &bytes) || !ParseAnimatedCursor(bytes.data(), bytes.size(), &anim)) return nullptr;
     Cursor* cursor = new Cursor;
     // A display without cursor support (offscreen) gets a cursor that shows nothing.
     if (!VideoStart()) return cursor;
