@@ -4,6 +4,7 @@
 #include <string>
 
 #include "output.h"
+#include "garden_pictures.h"
 #include "hud_pictures.h"
 #include "map_pictures.h"
 #include "menu_pictures.h"
@@ -22,6 +23,7 @@ int main(int argc, char** argv) {
     paint::PaintParticlePictures(out);
     paint::PaintMenuPictures(out);
     paint::PaintHudPictures(out);
+    paint::PaintGardenPictures(out);
     paint::PaintMapPictures(out, std::string(argv[3]) + "/layouts/map.txt");
     out.WriteJobs();
     return 0;
