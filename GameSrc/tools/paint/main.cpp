@@ -10,6 +10,7 @@
 #include "menu_pictures.h"
 #include "particle_pictures.h"
 #include "shell_pictures.h"
+#include "tutorial_pictures.h"
 #include "tool_error.h"
 
 int main(int argc, char** argv) {
@@ -24,6 +25,7 @@ int main(int argc, char** argv) {
     paint::PaintMenuPictures(out);
     paint::PaintHudPictures(out);
     paint::PaintGardenPictures(out);
+    paint::PaintTutorialPictures(out);
     paint::PaintMapPictures(out, std::string(argv[3]) + "/layouts/map.txt");
     out.WriteJobs();
     return 0;
