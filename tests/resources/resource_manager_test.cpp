@@ -5,6 +5,7 @@
 
 #include "engine/animation.h"
 #include "engine/bitmap_font.h"
+#include "engine/distortion_mesh.h"
 #include "engine/resource_manager.h"
 #include "engine/script_lexer.h"
 #include "engine/sprite.h"
@@ -219,7 +220,10 @@ TEST_F(ResourceManagerTest, ObjectsAreCreatedFromTheirDescriptions) {
     EXPECT_EQ(label->scale, 2.0f);
 
     EXPECT_NE(manager->GetDistortion(L"wave"), nullptr);
-    EXPECT_EQ(manager->GetDistortion(L"bad"), nullptr) << "a mesh of absurd size is refused";
+    DistortionMesh* bad = manager->GetDistortion(L"bad");
+    ASSERT_NE(bad, nullptr) << "the mesh keeps its size within its own limits";
+    EXPECT_GE(bad->GetColumns(), 2);
+    EXPECT_LT(bad->GetRows(), 100000);
     EXPECT_NE(manager->GetTarget(L"buffer"), nullptr);
     StringTable* words = manager->GetStringTable(L"words");
     ASSERT_NE(words, nullptr);

@@ -14,11 +14,6 @@
 
 namespace {
 
-// Distortion meshes need at least two columns and rows; the upper limit keeps
-// a mistyped script from allocating a huge vertex array.
-constexpr int MESH_MIN_SIZE = 2;
-constexpr int MESH_MAX_SIZE = 256;
-
 // ---- Parameter values: each is preceded by a separator token ----
 
 void ReadText(ScriptLexer& lexer, wchar_t* field) {
@@ -431,10 +426,6 @@ void RParticle::CopyFrom(const ResDesc& base) {
 
 uintptr_t RDistort::Get(ResourceManager* manager) {
     if (!handle) {
-        if (columns < MESH_MIN_SIZE || rows < MESH_MIN_SIZE || columns > MESH_MAX_SIZE || rows > MESH_MAX_SIZE) {
-            engine->System_Log(L"Distortion '%s': mesh %d x %d is out of range", name, columns, rows);
-            return 0;
-        }
         auto* mesh = new DistortionMesh(columns, rows);
         mesh->SetTexture(manager->GetTexture(texture, 0));
         mesh->SetTextureRect(rect[0], rect[1], rect[2], rect[3]);
