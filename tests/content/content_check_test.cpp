@@ -30,6 +30,29 @@ std::string Env(const char* name) {
     return value ? value : "";
 }
 
+std::string ReadFile(const fs::path& path);
+
+// The build folder: test programs live in its "tests" folder.
+fs::path BuildFolder() { return fs::read_symlink("/proc/self/exe").parent_path().parent_path(); }
+
+// FURROWLY_DIST, else the build folder's "dist".
+fs::path DistFolder() {
+    const std::string dist = Env("FURROWLY_DIST");
+    return dist.empty() ? BuildFolder() / "dist" : fs::path(dist);
+}
+
+// FURROWLY_SOURCE_DIR, else the source folder recorded in the build's cache.
+fs::path SourceFolder() {
+    const std::string source = Env("FURROWLY_SOURCE_DIR");
+    if (!source.empty()) return source;
+    std::istringstream cache(ReadFile(BuildFolder() / "CMakeCache.txt"));
+    const std::string key = "CMAKE_HOME_DIRECTORY:INTERNAL=";
+    std::string line;
+    while (std::getline(cache, line))
+        if (line.rfind(key, 0) == 0) return line.substr(key.size());
+    return {};
+}
+
 std::string ReadFile(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
     std::ostringstream bytes;
@@ -203,11 +226,11 @@ std::regex PatternOf(const std::string& name) {
 class ContentCheck : public ::testing::Test {
 protected:
     void SetUp() override {
-        dist = Env("FURROWLY_DIST");
-        source = Env("FURROWLY_SOURCE_DIR");
-        if (dist.empty() || !fs::exists(dist / "resource"))
-            GTEST_SKIP() << "no built content in FURROWLY_DIST (configured without content?)";
-        ASSERT_FALSE(source.empty()) << "FURROWLY_SOURCE_DIR is not set";
+        dist = DistFolder();
+        source = SourceFolder();
+        if (!fs::exists(dist / "resource"))
+            GTEST_SKIP() << "no built content in " << dist << " (configured without content?)";
+        ASSERT_TRUE(fs::exists(source / "content")) << "source folder not found: " << source;
         std::set<std::string> seen;
         ReadScript(dist, "resource\\resource.res", script, seen);
         pending = ReadPending(source);
@@ -363,7 +386,8 @@ TEST_F(ContentCheck, ScriptedRunLogsNoMissingResource) {
     fs::create_directory_symlink(fs::absolute(dist / "resource"), folder / "resource");
     fs::create_symlink(fs::absolute(dist / "Datalogo.png"), folder / "Datalogo.png");
     const std::string command = "cd '" + folder.string() +
-                                "' && timeout 240 ./game --virtual-clock --frames 600 --profile-dir profiles "
+                                "' && SDL_VIDEODRIVER=${SDL_VIDEODRIVER:-offscreen} SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy} "
+                                "timeout 240 ./game --virtual-clock --frames 600 --profile-dir profiles "
                                 "> run.out 2>&1";
     const int status = std::system(command.c_str());
     EXPECT_EQ(status, 0) << ReadFile(folder / "run.out");
