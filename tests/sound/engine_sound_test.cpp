@@ -43,7 +43,10 @@ protected:
         engine->System_SetStateInt(ENGINE_WINDOWWIDTH, 64);
         engine->System_SetStateInt(ENGINE_WINDOWHEIGHT, 64);
         engine->System_SetStateBool(ENGINE_SHOWSPLASH, false);
-        engine->System_SetStateString(ENGINE_LOGFILE, L"sound_test.log");
+        // One log per test: ctest runs the tests side by side.
+        logName = platform::Utf8ToWide(std::string("sound_") +
+                                       ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".log");
+        engine->System_SetStateString(ENGINE_LOGFILE, logName.c_str());
         ASSERT_TRUE(engine->System_Initiate());
     }
 
@@ -65,7 +68,7 @@ protected:
     Mixer& TheMixer() { return engine->sound.library->mixer(); }
 
     std::wstring Log() {
-        Bytes bytes = soundtest::ReadFile(platform::NativePath(engine->Resource_MakePath(L"sound_test.log")));
+        Bytes bytes = soundtest::ReadFile(platform::NativePath(engine->Resource_MakePath(logName.c_str())));
         std::u16string text(bytes.size() / 2, u'\0');
         for (size_t i = 0; i < text.size(); ++i) text[i] = static_cast<char16_t>(bytes[2 * i] | (bytes[2 * i + 1] << 8));
         std::wstring wide;
@@ -77,6 +80,7 @@ protected:
 
     Engine_Impl* engine = nullptr;
     PullAudioDevice* output = nullptr;
+    std::wstring logName;
 };
 
 Bytes RampWav22050(int frames) {
