@@ -485,7 +485,7 @@ void PaintEmblems(const Output& out) {
     splash.SavePng(out.File("Datalogo.png"));
     Canvas icon(64, 64);
     DrawEmblem(icon.cr(), 32, 32, 31);
-    icon.SavePng(out.File("resource/Data/icon.png"));
+    icon.SavePng(out.File("resource/Data/Icons/104.png"));  // the program icon, resource number 104
 }
 
 }  // namespace
