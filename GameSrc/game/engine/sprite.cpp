@@ -40,14 +40,13 @@ Sprite::Sprite(const Sprite& other)
       engine(engineCreate(ENGINE_VERSION)) {}
 
 Sprite& Sprite::operator=(const Sprite& other) {
+    // Everything but the engine reference, which stays this sprite's own.
     if (this != &other) {
-        Engine* own = engine;  // the engine reference stays ours
         quad = other.quad;
         tx = other.tx, ty = other.ty, width = other.width, height = other.height;
         texWidth = other.texWidth, texHeight = other.texHeight;
         hotX = other.hotX, hotY = other.hotY;
         flipX = other.flipX, flipY = other.flipY, flipHotSpot = other.flipHotSpot;
-        engine = own;
     }
     return *this;
 }
