@@ -10,6 +10,8 @@ struct TestEnvironment {
         setenv("SDL_AUDIODRIVER", "dummy", 0);
         setenv("FURROWLY_SOURCE_DIR", FURROWLY_SOURCE_DIR_VALUE, 0);
         setenv("FURROWLY_DIST", FURROWLY_DIST_VALUE, 0);
+        // "1" when the build makes the content: checks of it must then not skip.
+        setenv("FURROWLY_CONTENT_BUILT", FURROWLY_CONTENT_BUILT_VALUE, 0);
     }
 };
 

@@ -32,8 +32,8 @@ std::string Env(const char* name) {
 
 std::string ReadFile(const fs::path& path);
 
-// The build folder: test programs live in its "tests" folder.
-fs::path BuildFolder() { return fs::read_symlink("/proc/self/exe").parent_path().parent_path(); }
+// The build folder: test programs live in its "tests/<name>" folders.
+fs::path BuildFolder() { return fs::read_symlink("/proc/self/exe").parent_path().parent_path().parent_path(); }
 
 // FURROWLY_DIST, else the build folder's "dist".
 fs::path DistFolder() {
@@ -228,8 +228,10 @@ protected:
     void SetUp() override {
         dist = DistFolder();
         source = SourceFolder();
-        if (!fs::exists(dist / "resource"))
-            GTEST_SKIP() << "no built content in " << dist << " (configured without content?)";
+        if (!fs::exists(dist / "resource")) {
+            ASSERT_NE(Env("FURROWLY_CONTENT_BUILT"), "1") << "the build makes content, but " << dist << " has none";
+            GTEST_SKIP() << "no built content in " << dist << " (configured without content)";
+        }
         ASSERT_TRUE(fs::exists(source / "content")) << "source folder not found: " << source;
         std::set<std::string> seen;
         ReadScript(dist, "resource\\resource.res", script, seen);

@@ -219,13 +219,12 @@ TEST_F(ResourceTest, DiskLoadsStayInsideTheProgramFolder) {
     EXPECT_EQ(size, 0u);
     engine->Resource_Free(data);
 
-    // The parent of the program folder holds the build's files; a relative
-    // name must not reach them.
-    ASSERT_TRUE(fs::exists(programFolder + "../CMakeCache.txt"));
+    // A file beside the program folder: a relative name must not reach it.
+    std::ofstream(programFolder + "../outside_the_program_folder.txt") << "secret";
     size = 42;
-    EXPECT_EQ(engine->Resource_Load(L"..\\CMakeCache.txt", &size), nullptr);
-    EXPECT_EQ(engine->Resource_Load(Name("..\\..\\CMakeCache.txt").c_str(), &size), nullptr);
-    EXPECT_EQ(engine->Resource_LoadUtf8("../CMakeCache.txt", &size), nullptr);
+    EXPECT_EQ(engine->Resource_Load(L"..\\outside_the_program_folder.txt", &size), nullptr);
+    EXPECT_EQ(engine->Resource_Load(Name("..\\..\\outside_the_program_folder.txt").c_str(), &size), nullptr);
+    EXPECT_EQ(engine->Resource_LoadUtf8("../outside_the_program_folder.txt", &size), nullptr);
     EXPECT_EQ(size, 42u) << "a failed load leaves the size alone";
 
     // Folders are not files.
