@@ -19,10 +19,26 @@ if ls fuzz/fuzz_*.cpp >/dev/null 2>&1; then
       -DFURROWLY_TESTS=OFF -DFURROWLY_BENCH=OFF -DFURROWLY_CONTENT=OFF
   fi
   cmake --build build-fuzz -j "$JOBS" --target fuzz_all
+  # Seeds for the sound decoders are made here rather than committed.
+  sound_seeds=build-fuzz/seeds-sound_decode
+  mkdir -p "$sound_seeds"
+  sox -q -n -r 11025 -c 1 -b 16 "$sound_seeds/mono16.wav" synth 0.01 sine 440
+  sox -q -n -r 22050 -c 2 -b 8 "$sound_seeds/stereo8.wav" synth 0.01 sine 330
+  sox -q -n -r 22050 -c 1 -b 16 "$sound_seeds/tone.wav" synth 0.05 sine 550
+  oggenc -Q -o "$sound_seeds/mono.ogg" "$sound_seeds/tone.wav"
+  # And packs for the zip reader: stored, deflated and password-protected entries.
+  pack_seeds=$(realpath -m build-fuzz/seeds-zip_pack)
+  mkdir -p "$pack_seeds" build-fuzz/pack-files/Data
+  printf 'hello pack\n' > build-fuzz/pack-files/Data/a.txt
+  printf 'compressible %.0s' $(seq 1 50) > build-fuzz/pack-files/b.txt
+  (cd build-fuzz/pack-files && rm -f "$pack_seeds"/*.zip &&
+    zip -q -0 "$pack_seeds/stored.zip" Data/a.txt && zip -q -r "$pack_seeds/deflated.zip" Data b.txt &&
+    zip -q -P secret "$pack_seeds/password.zip" b.txt)
   for target in build-fuzz/fuzz/fuzz_*; do
     [ -x "$target" ] || continue
     name=$(basename "$target")
     seeds=fuzz/corpus/${name#fuzz_}
+    [ -d "build-fuzz/seeds-${name#fuzz_}" ] && seeds=build-fuzz/seeds-${name#fuzz_}
     work=build-fuzz/corpus-$name
     mkdir -p "$work"
     echo "fuzzing $name for ${FUZZ_SECONDS:-20} s"
