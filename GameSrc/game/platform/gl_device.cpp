@@ -335,7 +335,7 @@ public:
         glDepthMask(depthMask);
     }
     void BeginScene() override {}
-    void EndScene() override { glFlush(); }
+    void EndScene() override {}
 
     void Present() override {
         ++counters_.presents;
