@@ -233,7 +233,7 @@ void VideoStop() {
 PlatformWindow* CreateAppWindow(const WindowDesc& desc) {
     if (!VideoStart()) return nullptr;
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_SHOWN;
-    if (desc.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    if (desc.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_BORDERLESS;
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
@@ -241,8 +241,7 @@ PlatformWindow* CreateAppWindow(const WindowDesc& desc) {
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 16);
     std::string title = WideToUtf8(desc.title);
     SDL_Window* sdl = SDL_CreateWindow(title.c_str(),
-                                       desc.fullscreen ? SDL_WINDOWPOS_UNDEFINED : desc.x,
-                                       desc.fullscreen ? SDL_WINDOWPOS_UNDEFINED : desc.y,
+                                       desc.fullscreen ? 0 : desc.x, desc.fullscreen ? 0 : desc.y,
                                        desc.width, desc.height, flags);
     if (!sdl) return nullptr;
     auto* window = new PlatformWindow;
@@ -271,12 +270,25 @@ void SetWindowIcon(PlatformWindow* window, const uint32_t* argb, int width, int 
     SDL_FreeSurface(s);
 }
 
+// Without a window manager (a bare X server) a desktop-sized full-screen
+// request is not carried out, so the window is first made to cover the
+// desktop itself: borderless, at the origin, desktop-sized.
+static void CoverDesktop(SDL_Window* sdl) {
+    int desktopW = 0, desktopH = 0;
+    DesktopSize(&desktopW, &desktopH);
+    SDL_SetWindowBordered(sdl, SDL_FALSE);
+    SDL_SetWindowPosition(sdl, 0, 0);
+    SDL_SetWindowSize(sdl, desktopW, desktopH);
+}
+
 void SetWindowMode(PlatformWindow* window, bool fullscreen, int x, int y, int width, int height) {
     if (!window) return;
     if (fullscreen) {
+        CoverDesktop(window->sdl);
         SDL_SetWindowFullscreen(window->sdl, SDL_WINDOW_FULLSCREEN_DESKTOP);
     } else {
         SDL_SetWindowFullscreen(window->sdl, 0);
+        SDL_SetWindowBordered(window->sdl, SDL_TRUE);
         SDL_SetWindowSize(window->sdl, width, height);
         SDL_SetWindowPosition(window->sdl, x, y);
     }
