@@ -1,0 +1,106 @@
+// End-to-end runs of the built game on the virtual clock, headless: what a
+// player sees first (splash, logo), closing refused during the splash, the
+// start-up lines of game.log and the profile document of a first run.
+#include <gtest/gtest.h>
+
+#include <stb/stb_image.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <set>
+#include <string>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string Env(const char* name) {
+    const char* v = std::getenv(name);
+    return v ? v : "";
+}
+
+std::string ReadBytes(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+// game.log is UTF-16; the lines checked here are ASCII.
+std::string ReadLogAscii(const fs::path& p) {
+    std::string bytes = ReadBytes(p), text;
+    for (size_t i = 2; i + 1 < bytes.size(); i += 2) text += bytes[i + 1] == 0 ? bytes[i] : '?';
+    return text;
+}
+
+// Distinct colours in a picture: a drawn screen has many, a blank one few.
+size_t DistinctColours(const fs::path& bmp) {
+    int w = 0, h = 0, n = 0;
+    unsigned char* px = stbi_load(bmp.string().c_str(), &w, &h, &n, 3);
+    if (!px) return 0;
+    std::set<uint32_t> colours;
+    for (int i = 0; i < w * h; i += 7) colours.insert(px[i * 3] << 16 | px[i * 3 + 1] << 8 | px[i * 3 + 2]);
+    stbi_image_free(px);
+    return colours.size();
+}
+
+class GameRun : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dist = Env("FURROWLY_DIST");
+        if (!fs::exists(fs::path(dist) / "resource")) {
+            ASSERT_NE(Env("FURROWLY_CONTENT_BUILT"), "1") << "the build makes content, but " << dist << " has none";
+            GTEST_SKIP() << "no built content";
+        }
+        // The game's own folder: a copy of the program beside the built content.
+        folder = fs::current_path() / ("run_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+        fs::copy_file(fs::path(dist) / "game", folder / "game");
+        fs::create_directory_symlink(fs::absolute(fs::path(dist) / "resource"), folder / "resource");
+        fs::create_symlink(fs::absolute(fs::path(dist) / "Datalogo.png"), folder / "Datalogo.png");
+    }
+
+    int Run(const std::string& options) {
+        std::string command = "cd '" + folder.string() + "' && SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy ./game " +
+                              options + " --profile-dir '" + (folder / "profiles").string() + "' > run.out 2>&1";
+        return std::system(command.c_str());
+    }
+
+    std::string dist;
+    fs::path folder;
+};
+
+TEST_F(GameRun, FirstScreensAreDrawnAndLogged) {
+    ASSERT_EQ(Run("--virtual-clock --frames 400 --snapshots 60,390"), 0) << ReadBytes(folder / "run.out");
+    ASSERT_TRUE(fs::exists(folder / "shot000.bmp"));
+    ASSERT_TRUE(fs::exists(folder / "shot001.bmp"));
+    EXPECT_GT(DistinctColours(folder / "shot000.bmp"), 20u) << "the splash is drawn";
+    EXPECT_GT(DistinctColours(folder / "shot001.bmp"), 20u) << "the logo is drawn";
+
+    std::string log = ReadLogAscii(folder / "game.log");
+    for (const char* line : {"Engine Started..", "Date: ", "Application: ", "Memory: ", "Mode: ", "Init done.",
+                             "Finishing..", "The End."})
+        EXPECT_NE(log.find(line), std::string::npos) << "game.log lacks \"" << line << "\"";
+
+    fs::path profiles = folder / "profiles" / "Quillmoor" / "Furrowly" / "Profiles.xml";
+    ASSERT_TRUE(fs::exists(profiles)) << "a first run creates the profile document";
+    EXPECT_NE(ReadBytes(profiles).find("<Settings"), std::string::npos);
+}
+
+TEST_F(GameRun, ClosingIsRefusedDuringTheSplashAndTheLoading) {
+    // A close at frame 30 (splash) or 450 (loading) is refused: the snapshot
+    // after it is taken. A close in the main-menu state (frame 600) ends the game.
+    struct Case { int closeAt; int snapshotAt; bool stillRunning; };
+    for (const Case& c : {Case{30, 120, true}, Case{450, 520, true}, Case{600, 690, false}}) {
+        fs::remove(folder / "shot000.bmp");
+        std::ofstream(folder / "input.txt") << c.closeAt << " close\n";
+        ASSERT_EQ(Run("--input input.txt --frames " + std::to_string(c.snapshotAt + 10) + " --snapshots " +
+                      std::to_string(c.snapshotAt)),
+                  0)
+            << ReadBytes(folder / "run.out");
+        EXPECT_EQ(fs::exists(folder / "shot000.bmp"), c.stillRunning) << "close at frame " << c.closeAt;
+    }
+}
+
+}  // namespace
