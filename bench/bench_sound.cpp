@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -43,12 +44,15 @@ std::vector<uint8_t> SineWav(int rate, int channels, double seconds, double freq
 // Ten seconds of music-like Ogg Vorbis made by sox and oggenc (both installed
 // by scripts/install-deps.sh).
 std::vector<uint8_t> MusicOgg() {
-    const std::string path = "bench_sound_music.ogg";
+    // A scratch file in the temporary folder, removed once read.
+    const std::string path = (std::filesystem::temp_directory_path() / "furrowly_bench_music.ogg").string();
     std::string command = "sox -n -r 44100 -c 2 -b 16 -t wav - synth 10 pluck C3 pluck E3 pluck G3 2>/dev/null | "
                           "oggenc -Q -q 4 -o " + path + " - 2>/dev/null";
     if (std::system(command.c_str()) != 0) return {};
     std::ifstream f(path, std::ios::binary);
-    return std::vector<uint8_t>((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+    std::filesystem::remove(path);
+    return bytes;
 }
 
 // The busy level's sounds, all playing. False when the music cannot be made.
