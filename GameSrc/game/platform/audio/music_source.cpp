@@ -10,6 +10,7 @@
 #include "music_source.h"
 
 #include "mixer_types.h"
+#include "module_check.h"
 
 #include <libopenmpt/libopenmpt.hpp>
 #include <libopenmpt/libopenmpt_ext.hpp>
@@ -29,6 +30,8 @@ constexpr double kChannelVolumeStep = 1.0 / 64;
 
 std::unique_ptr<MusicSource> MusicSource::Open(const void* data, size_t size, int rate, uint32_t flags) {
     if (!data || size == 0 || rate <= 0) return nullptr;
+    // libopenmpt would play a cut-off module's missing part as silence.
+    if (!ModuleDataComplete(data, size)) return nullptr;
     std::unique_ptr<MusicSource> music(new MusicSource());
     try {
         music->module_ = std::make_unique<openmpt::module_ext>(data, size, music->log_);
