@@ -1,8 +1,10 @@
 // fuzz_sound_decode.cpp — the sound layer's decoding entry points on any
 // bytes: the WAV sample loader, decoding streams read to their end (as the
 // engine does to turn an Ogg Vorbis effect into a sample) and playing streams
-// mixed, moved and looped.
+// mixed, moved and looped, and tracker modules (first through the check for
+// cut-off data, then loaded and played).
 #include "platform/audio/mixer.h"
+#include "platform/audio/module_check.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -52,6 +54,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         mixer.ChannelSlideAttributes(stream, kRate / 2, 50, 100, 50);
         mixer.Render(out.data(), kMixFrames);
         mixer.StreamFree(stream);
+    }
+
+    ModuleDataComplete(data, size);
+    Handle music = mixer.MusicLoad(data, size, kMusicRamp | kMusicPrescan);
+    if (music) {
+        mixer.ChannelPlay(music, true);
+        mixer.Render(out.data(), kMixFrames);
+        mixer.ChannelSetPosition(music, MusicPosition(1, 0));
+        mixer.Render(out.data(), kMixFrames);
+        mixer.MusicFree(music);
     }
     return 0;
 }
