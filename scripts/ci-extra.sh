@@ -26,6 +26,9 @@ if ls fuzz/fuzz_*.cpp >/dev/null 2>&1; then
   sox -q -n -r 22050 -c 2 -b 8 "$sound_seeds/stereo8.wav" synth 0.01 sine 330
   sox -q -n -r 22050 -c 1 -b 16 "$sound_seeds/tone.wav" synth 0.05 sine 550
   oggenc -Q -o "$sound_seeds/mono.ogg" "$sound_seeds/tone.wav"
+  # The smallest tracker module of a Debian game package (not committed: GPL data).
+  smallest_mod=$(ls -S /usr/share/games/tecnoballz/musics/*.mod 2>/dev/null | tail -n 1 || true)
+  [ -n "$smallest_mod" ] && cp "$smallest_mod" "$sound_seeds/"
   # And packs for the zip reader: stored, deflated and password-protected entries.
   pack_seeds=$(realpath -m build-fuzz/seeds-zip_pack)
   mkdir -p "$pack_seeds" build-fuzz/pack-files/Data
