@@ -54,6 +54,9 @@ std::wstring Utf8ToWide(const std::string& text) {
             c = (c << 6) | (cb & 0x3F);
         }
         if (!ok) { out += static_cast<wchar_t>(0xFFFD); ++i; continue; }
+        // Overlong forms, surrogates and values past U+10FFFF are not UTF-8.
+        static const uint32_t kSmallest[] = {0, 0x80, 0x800, 0x10000};
+        if (c < kSmallest[extra] || (c >= 0xD800 && c <= 0xDFFF) || c > 0x10FFFF) c = 0xFFFD;
         out += static_cast<wchar_t>(c);
         i += extra + 1;
     }

@@ -1,15 +1,21 @@
 // profile_document.cpp — printing with exact escaping and the C conversions.
 #include "profile_document.h"
 
+#include "platform/text.h"
+
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
 
 namespace {
 
+// Writes text as valid UTF-8 (a document read from disk may hold other
+// bytes, which the reader would take apart differently next time) with the
+// XML special characters and control characters as references.
 void AppendEscaped(std::string& out, const std::string& text) {
-    for (unsigned char c : text) {
+    for (unsigned char c : platform::WideToUtf8(platform::Utf8ToWide(text))) {
         switch (c) {
+            case 0: break;  // cannot stand in a document
             case '&': out += "&amp;"; break;
             case '<': out += "&lt;"; break;
             case '>': out += "&gt;"; break;
