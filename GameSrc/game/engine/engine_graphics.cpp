@@ -9,7 +9,7 @@
 // buffer, so each quad costs four vertices.
 #include "engine_impl.h"
 
-#include "matrix_math.h"
+#include "../platform/matrix_math.h"
 #include "../platform/image_codec.h"
 #include "../platform/text.h"
 #include "../platform/window.h"

@@ -4,6 +4,7 @@
 // centres follow the engine's convention (integer coordinates), so the
 // device shifts geometry by half a pixel.
 #include "graphics_device.h"
+#include "matrix_math.h"
 
 #include "../engine/engine.h"
 #include "window_internal.h"
@@ -77,17 +78,6 @@ GLenum GlFactor(BlendFactor f) {
         case BlendFactor::SrcColor: return GL_SRC_COLOR;
     }
     return GL_ONE;
-}
-
-Matrix4 Multiply(const Matrix4& a, const Matrix4& b) {
-    Matrix4 r{};
-    for (int i = 0; i < 4; ++i)
-        for (int j = 0; j < 4; ++j) {
-            float s = 0;
-            for (int k = 0; k < 4; ++k) s += a.m[i][k] * b.m[k][j];
-            r.m[i][j] = s;
-        }
-    return r;
 }
 
 GLuint CompileGlShader(GLenum kind, const char* source, std::string* log = nullptr) {
@@ -519,7 +509,7 @@ private:
         glBindVertexArray(vao_);
         glBindBuffer(GL_ARRAY_BUFFER, vbo_);
         glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertexCount * sizeof(Vertex)), vertices_.data(), GL_STREAM_DRAW);
-        Matrix4 vp = Multiply(view_, projection_);
+        Matrix4 vp = MatrixMultiply(view_, projection_);
         glUniformMatrix4fv(uViewProj_, 1, GL_TRUE, &vp.m[0][0]);
         if (uWorldViewProj_ >= 0) glUniformMatrix4fv(uWorldViewProj_, 1, GL_TRUE, &vp.m[0][0]);
         if (uTexTransform_ >= 0) {
@@ -527,7 +517,7 @@ private:
             Matrix4 t = Matrix4::Identity();
             t.m[0][0] = 0.5f; t.m[1][1] = -0.5f; t.m[2][2] = 0.5f;
             t.m[3][0] = 0.5f; t.m[3][1] = 0.5f; t.m[3][2] = 0.5f;
-            Matrix4 tt = Multiply(vp, t);
+            Matrix4 tt = MatrixMultiply(vp, t);
             glUniformMatrix4fv(uTexTransform_, 1, GL_TRUE, &tt.m[0][0]);
         }
         glUniform2f(uHalfPixel_, viewport_[2] ? 1.0f / viewport_[2] : 0.0f, viewport_[3] ? -1.0f / viewport_[3] : 0.0f);

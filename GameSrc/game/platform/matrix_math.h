@@ -1,8 +1,8 @@
-// matrix_math.h — the few matrix helpers the graphics service needs
+// matrix_math.h — the few matrix helpers the graphics service and devices need
 // (row-vector convention: a point p becomes p * M).
 #pragma once
 
-#include "../platform/graphics_device.h"
+#include "graphics_device.h"
 
 #include <cmath>
 
