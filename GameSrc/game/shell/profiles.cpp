@@ -17,10 +17,10 @@
 #include "shell/profile_document.h"
 #include "shell/screen_fader.h"
 #include "shell/sound_board.h"
+#include "shell/xml_text.h"
 
 namespace {
 
-constexpr size_t UTF8_OVERRUN_PADDING = 8;  // longer than any UTF-8 sequence
 
 constexpr const wchar_t* PROFILE_FILE_NAME = L"Profiles.xml";
 constexpr const wchar_t* INI_SECTION = L"Users";
@@ -107,14 +107,10 @@ void CProfiles::OpenDocument() {
     std::stringstream contents;
     contents << file.rdbuf();
     file.close();
-    std::string text = contents.str();
+    const std::string text = contents.str();
     if (OnlyWhiteSpace(text)) return;
 
-    // The XML reader steps over a whole UTF-8 sequence at a time, so a damaged
-    // document ending in a lead byte makes it step past the terminator: a few
-    // spare zero bytes keep every such step inside the buffer.
-    text.append(UTF8_OVERRUN_PADDING, '\0');
-    document.Parse(text.c_str(), nullptr, TIXML_ENCODING_UTF8);
+    ParseXmlText(document, text, TIXML_ENCODING_UTF8);
     if (document.Error()) {
         std::string reason = document.ErrorDesc() ? document.ErrorDesc() : "";
         document.Clear();

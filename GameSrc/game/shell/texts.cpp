@@ -4,8 +4,7 @@
 #include "engine/resource_manager.h"
 #include "game_globals.h"
 #include "platform/text.h"
-
-#include <tinyxml.h>
+#include "shell/xml_text.h"
 
 namespace {
 
@@ -30,7 +29,7 @@ void CTexts::Read(const char* documentText) {
     TiXmlBase::SetCondenseWhiteSpace(false);
     if (!documentText) return;
     TiXmlDocument document;
-    document.Parse(documentText, nullptr, TIXML_DEFAULT_ENCODING);
+    ParseXmlText(document, documentText, TIXML_DEFAULT_ENCODING);
     for (TiXmlElement* item = document.FirstChildElement("Itm"); item; item = item->NextSiblingElement("Itm"))
         texts[Convert(item->Attribute("Name"))] = Convert(item->Attribute("Text"));
 }
