@@ -263,17 +263,13 @@ void RSprite::Free() {
     handle = 0;
 }
 
-bool RSprite::ReadParameter(ScriptLexer& lexer, int parameter) {
+bool RTexturedDesc::ReadParameter(ScriptLexer& lexer, int parameter) {
     switch (parameter) {
     case PARAM_TEXTURE:
         ReadText(lexer, texture);
         return true;
     case PARAM_RECT:
         for (float& value : rect) value = ReadFloat(lexer);
-        return true;
-    case PARAM_HOTSPOT:
-        hotX = ReadFloat(lexer);
-        hotY = ReadFloat(lexer);
         return true;
     case PARAM_BLENDMODE:
         ReadBlendList(lexer, blend);
@@ -284,25 +280,41 @@ bool RSprite::ReadParameter(ScriptLexer& lexer, int parameter) {
     case PARAM_ZORDER:
         z = ReadFloat(lexer);
         return true;
-    case PARAM_FLIP:
-        flipX = ReadBool(lexer);
-        flipY = ReadBool(lexer);
-        return true;
     default:
         return ResDesc::ReadParameter(lexer, parameter);
     }
 }
 
-void RSprite::CopyFrom(const ResDesc& base) {
+void RTexturedDesc::CopyFrom(const ResDesc& base) {
     ResDesc::CopyFrom(base);
-    const auto& other = static_cast<const RSprite&>(base);
+    const auto& other = static_cast<const RTexturedDesc&>(base);
     platform::CopyWide(texture, RESOURCE_NAME_CHARS, other.texture);
     for (int i = 0; i < 4; ++i) rect[i] = other.rect[i];
-    hotX = other.hotX;
-    hotY = other.hotY;
     blend = other.blend;
     color = other.color;
     z = other.z;
+}
+
+bool RSprite::ReadParameter(ScriptLexer& lexer, int parameter) {
+    switch (parameter) {
+    case PARAM_HOTSPOT:
+        hotX = ReadFloat(lexer);
+        hotY = ReadFloat(lexer);
+        return true;
+    case PARAM_FLIP:
+        flipX = ReadBool(lexer);
+        flipY = ReadBool(lexer);
+        return true;
+    default:
+        return RTexturedDesc::ReadParameter(lexer, parameter);
+    }
+}
+
+void RSprite::CopyFrom(const ResDesc& base) {
+    RTexturedDesc::CopyFrom(base);
+    const auto& other = static_cast<const RSprite&>(base);
+    hotX = other.hotX;
+    hotY = other.hotY;
     flipX = other.flipX;
     flipY = other.flipY;
 }
@@ -442,41 +454,17 @@ void RDistort::Free() {
 }
 
 bool RDistort::ReadParameter(ScriptLexer& lexer, int parameter) {
-    switch (parameter) {
-    case PARAM_TEXTURE:
-        ReadText(lexer, texture);
-        return true;
-    case PARAM_RECT:
-        for (float& value : rect) value = ReadFloat(lexer);
-        return true;
-    case PARAM_MESH:
-        columns = ReadInt(lexer);
-        rows = ReadInt(lexer);
-        return true;
-    case PARAM_BLENDMODE:
-        ReadBlendList(lexer, blend);
-        return true;
-    case PARAM_COLOR:
-        color = ReadColor(lexer);
-        return true;
-    case PARAM_ZORDER:
-        z = ReadFloat(lexer);
-        return true;
-    default:
-        return ResDesc::ReadParameter(lexer, parameter);
-    }
+    if (parameter != PARAM_MESH) return RTexturedDesc::ReadParameter(lexer, parameter);
+    columns = ReadInt(lexer);
+    rows = ReadInt(lexer);
+    return true;
 }
 
 void RDistort::CopyFrom(const ResDesc& base) {
-    ResDesc::CopyFrom(base);
+    RTexturedDesc::CopyFrom(base);
     const auto& other = static_cast<const RDistort&>(base);
-    platform::CopyWide(texture, RESOURCE_NAME_CHARS, other.texture);
-    for (int i = 0; i < 4; ++i) rect[i] = other.rect[i];
     columns = other.columns;
     rows = other.rows;
-    blend = other.blend;
-    color = other.color;
-    z = other.z;
 }
 
 // ---- String tables -----------------------------------------------------------

@@ -142,8 +142,22 @@ public:
     bool zbuffer = false;
 };
 
+// What sprites, animations and distortion meshes share: a rectangle of a
+// texture resource drawn with a blend mode, a colour and a depth.
+class RTexturedDesc : public ResDesc {
+public:
+    bool ReadParameter(ScriptLexer& lexer, int parameter) override;
+    void CopyFrom(const ResDesc& base) override;
+
+    wchar_t texture[RESOURCE_NAME_CHARS] = {};
+    float rect[4] = {0, 0, 0, 0};  // x, y, w, h
+    int32_t blend = BLEND_DEFAULT;
+    uint32_t color = 0xFFFFFFFF;
+    float z = 0.5f;
+};
+
 // "Sprite": a Sprite on a texture resource.
-class RSprite : public ResDesc {
+class RSprite : public RTexturedDesc {
 public:
     ~RSprite() override { Free(); }
     uintptr_t Get(ResourceManager* manager) override;
@@ -151,12 +165,7 @@ public:
     bool ReadParameter(ScriptLexer& lexer, int parameter) override;
     void CopyFrom(const ResDesc& base) override;
 
-    wchar_t texture[RESOURCE_NAME_CHARS] = {};
-    float rect[4] = {0, 0, 0, 0};  // x, y, w, h
     float hotX = 0, hotY = 0;
-    int32_t blend = BLEND_DEFAULT;
-    uint32_t color = 0xFFFFFFFF;
-    float z = 0.5f;
     bool flipX = false, flipY = false;
 };
 
@@ -207,7 +216,7 @@ public:
 };
 
 // "Distortion": a DistortionMesh over a texture resource.
-class RDistort final : public ResDesc {
+class RDistort final : public RTexturedDesc {
 public:
     ~RDistort() override { Free(); }
     uintptr_t Get(ResourceManager* manager) override;
@@ -215,12 +224,7 @@ public:
     bool ReadParameter(ScriptLexer& lexer, int parameter) override;
     void CopyFrom(const ResDesc& base) override;
 
-    wchar_t texture[RESOURCE_NAME_CHARS] = {};
-    float rect[4] = {0, 0, 0, 0};
     int32_t columns = 2, rows = 2;
-    int32_t blend = BLEND_DEFAULT;
-    uint32_t color = 0xFFFFFFFF;
-    float z = 0.5f;
 };
 
 // "StringTable": an (empty) StringTable.
