@@ -9,6 +9,7 @@
 #include "map_pictures.h"
 #include "menu_pictures.h"
 #include "particle_pictures.h"
+#include "season_backgrounds.h"
 #include "shell_pictures.h"
 #include "tutorial_pictures.h"
 #include "tool_error.h"
@@ -27,6 +28,7 @@ int main(int argc, char** argv) {
     paint::PaintGardenPictures(out);
     paint::PaintTutorialPictures(out);
     paint::PaintMapPictures(out, std::string(argv[3]) + "/layouts/map.txt");
+    paint::PaintSeasonBackgrounds(out, argv[3]);
     out.WriteJobs();
     return 0;
 }
