@@ -319,10 +319,18 @@ void DrawProp(cairo_t* cr, const Placed& p, int season) {
     }
 }
 
+struct Cluster {
+    Recipe recipe;
+    Box area;  // where the ground points are tried
+    int tries;
+    bool beforeFrame;  // placed before the edge pieces take their room
+};
+
 struct SeasonScatter {
-    std::vector<Recipe> scatter;  // over the free ground
-    Recipe frame;                 // tall pieces along the left and right edges
-    int count;                    // how many scattered pieces to aim for
+    std::vector<Recipe> scatter;    // over the free ground
+    Recipe frame;                   // tall pieces along the left and right edges
+    int count;                      // how many scattered pieces to aim for
+    std::vector<Cluster> clusters;  // pieces that belong to one place, tried first
 };
 
 SeasonScatter ScatterOf(int season) {
@@ -330,22 +338,31 @@ SeasonScatter ScatterOf(int season) {
         case 1:
             return {{{Prop::kTree, 3, 0.55, 0.8}, {Prop::kBush, 4, 0.8, 1.2}, {Prop::kFlowers, 6, 1, 1},
                      {Prop::kTuft, 5, 1, 1.3}, {Prop::kPine, 1, 0.6, 0.8}, {Prop::kBoulder, 1, 0.5, 0.7}},
-                    {Prop::kTree, 1, 0.85, 1.1}, 170};
+                    {Prop::kTree, 1, 0.85, 1.1}, 170, {}};
         case 2:
-            return {{{Prop::kTree, 2, 0.5, 0.7}, {Prop::kHay, 3, 0.8, 1.1}, {Prop::kBoulder, 3, 0.6, 1.0},
+            return {{{Prop::kTree, 2, 0.5, 0.7}, {Prop::kHay, 2, 0.8, 1.1}, {Prop::kBoulder, 3, 0.6, 1.0},
                      {Prop::kTuft, 7, 1, 1.4}, {Prop::kBush, 2, 0.7, 1.0}},
-                    {Prop::kTree, 1, 0.8, 1.0}, 140};
+                    {Prop::kTree, 1, 0.8, 1.0}, 140,
+                    // boulders under the cliffs of the tunnels
+                    {{{Prop::kBoulder, 1, 0.7, 1.1}, {300, 60, 560, 110}, 40, true}, {{Prop::kBoulder, 1, 0.7, 1.1}, {840, 60, 1030, 150}, 40, true}}};
         case 3:
             return {{{Prop::kSaguaro, 4, 0.8, 1.2}, {Prop::kShrub, 5, 0.8, 1.3}, {Prop::kBoulder, 3, 0.5, 0.9},
                      {Prop::kMesa, 1, 0.6, 0.85}},
-                    {Prop::kMesa, 1, 0.9, 1.2}, 110};
+                    {Prop::kMesa, 1, 0.9, 1.2}, 110,
+                    // palms around the oasis
+                    {{{Prop::kPalm, 1, 0.7, 0.95}, {60, 560, 470, 600}, 200, true}}};
         case 4:
-            return {{{Prop::kFir, 5, 0.55, 0.85}, {Prop::kDrift, 4, 0.7, 1.1}, {Prop::kBoulder, 2, 0.6, 0.9}},
-                    {Prop::kFir, 1, 0.9, 1.15}, 140};
+            return {{{Prop::kFir, 6, 0.6, 0.9}, {Prop::kDrift, 4, 0.7, 1.1}, {Prop::kBoulder, 1, 0.6, 0.9}},
+                    {Prop::kFir, 1, 0.95, 1.2}, 150, {}};
         default:
-            return {{{Prop::kPalm, 4, 0.75, 1.0}, {Prop::kLeaves, 5, 0.8, 1.2}, {Prop::kBush, 3, 0.8, 1.2},
-                     {Prop::kFlowers, 4, 1, 1}},
-                    {Prop::kPalm, 1, 1.0, 1.2}, 220};
+            return {{{Prop::kPalm, 5, 0.75, 1.05}, {Prop::kLeaves, 6, 0.9, 1.5}, {Prop::kBush, 3, 0.9, 1.3},
+                     {Prop::kFlowers, 2, 1, 1}},
+                    {Prop::kPalm, 1, 1.0, 1.3}, 220,
+                    // the jungle closes in at the edges
+                    {{{Prop::kLeaves, 1, 1.3, 1.8}, {-30, 340, 40, 650}, 60, false},
+                     {{Prop::kLeaves, 1, 1.3, 1.8}, {985, 60, 1050, 768}, 80, false},
+                     {{Prop::kLeaves, 1, 1.2, 1.6}, {460, 735, 1024, 790}, 60, false},
+                     {{Prop::kBush, 1, 1.2, 1.6}, {-20, 340, 60, 650}, 40, false}}};
     }
 }
 
@@ -363,12 +380,37 @@ void ScatterDecoration(cairo_t* cr, const FarmLayout& layout, Random& random) {
         else mask.Block({box.x1 + box.Width() * 0.2, box.y1 + box.Height() * 0.5, box.x2 - box.Width() * 0.2, box.y2});
         return true;
     };
+    if (layout.season == 5) {
+        // undergrowth: flat leaves on the ground wherever it is free
+        for (int i = 0; i < 900; ++i) {
+            const double x = random.Range(0, kWidth), y = random.Range(60, kHeight), r = random.Range(10, 24);
+            const double angle = random.Range(0, 2 * M_PI);
+            if (!mask.Free({x - r, y - r, x + r, y + r})) continue;
+            cairo_save(cr);
+            cairo_translate(cr, x, y);
+            cairo_rotate(cr, angle);
+            cairo_move_to(cr, -r, 0);
+            cairo_curve_to(cr, -r * 0.4, -r * 0.5, r * 0.4, -r * 0.5, r, 0);
+            cairo_curve_to(cr, r * 0.4, r * 0.5, -r * 0.4, r * 0.5, -r, 0);
+            cairo_restore(cr);
+            SetColour(cr, random.Int(0, 1) ? Hex(0x2F8A34, 0.6) : Hex(0xA8E070, 0.6));
+            cairo_fill(cr);
+        }
+    }
+    auto placeClusters = [&](bool beforeFrame) {
+        for (const Cluster& c : plan.clusters)
+            for (int i = 0; c.beforeFrame == beforeFrame && i < c.tries; ++i)
+                tryPlace(c.recipe.kind, random.Range(c.area.x1, c.area.x2), random.Range(c.area.y1, c.area.y2),
+                         random.Range(c.recipe.minScale, c.recipe.maxScale), false);
+    };
+    placeClusters(true);
     // tall pieces frame the scene at the left and right edges
-    for (int i = 0; i < 40; ++i) {
+    for (int i = 0; i < 80; ++i) {
         const bool left = i % 2 == 0;
         const double x = left ? random.Range(-24, 18) : random.Range(1006, 1048);
         tryPlace(plan.frame.kind, x, random.Range(100, 760), random.Range(plan.frame.minScale, plan.frame.maxScale), true);
     }
+    placeClusters(false);
     int total = 0;
     for (const Recipe& r : plan.scatter) total += r.weight;
     int made = 0;
@@ -454,7 +496,7 @@ void PaintGround(cairo_t* cr, int season, const Theme& theme, Random& random) {
     }
 }
 
-void PaintGarden(cairo_t* cr, const Theme& theme) {
+void PaintGarden(cairo_t* cr, const Theme& theme, int season) {
     // a grassy rim, the tilled soil, furrows along the rows
     GardenOutline(cr, 8);
     SetColour(cr, Mix(Hex(theme.soil), Hex(theme.groundDark), 0.6));
@@ -475,8 +517,8 @@ void PaintGarden(cairo_t* cr, const Theme& theme) {
         cairo_stroke(cr);
         cairo_move_to(cr, a.x, a.y + 3);
         cairo_line_to(cr, b.x, b.y + 3);
-        SetColour(cr, Lighter(Hex(theme.soil), 0.25));
-        cairo_set_line_width(cr, 1.5);
+        SetColour(cr, season == 4 ? Hex(0xF4F9FF, 0.85) : Lighter(Hex(theme.soil), 0.25));
+        cairo_set_line_width(cr, season == 4 ? 2.5 : 1.5);
         cairo_stroke(cr);
     }
     cairo_restore(cr);
@@ -672,7 +714,7 @@ void PaintSeason(const Output& out, const FarmLayout& layout) {
     const Theme theme = ThemeOf(layout.season);
     Random random(100 + layout.season);
     PaintGround(cr, layout.season, theme, random);
-    PaintGarden(cr, theme);
+    PaintGarden(cr, theme, layout.season);
     for (const Spot& lot : layout.lots) TroddenPatch(cr, lot.x, lot.y + 18, 75, 54, theme);
     const Box& w = layout.warehouse;
     TroddenPatch(cr, (w.x1 + w.x2) / 2, w.y2 - 30, w.Width() / 2 + 10, 44, theme);
