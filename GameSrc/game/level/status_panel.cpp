@@ -2,6 +2,7 @@
 #include "level/status_panel.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/bitmap_font.h"
 #include "engine/resource_manager.h"
@@ -15,8 +16,9 @@ TexHandle Texture(const wchar_t* name) {
     return gResourceManager ? gResourceManager->GetTexture(name, 0) : nullptr;
 }
 
-// The icons sit centred in the box's left part, left of the figures' plate.
-constexpr float ICON_CENTRE_X = 19.0f, ICON_CENTRE_Y = 22.5f;
+// The icons sit centred in the box's left part, left of the figures' plate;
+// the glow is centred on them. Whole-pixel hot spots keep the sizes exact.
+constexpr float ICON_CENTRE_X = 19.0f, ICON_CENTRE_Y = 22.0f;
 constexpr float WORKERS_ICON_WIDTH = 30.0f, WORKERS_ICON_HEIGHT = 35.0f;
 constexpr float WAREHOUSE_ICON_WIDTH = 44.0f, WAREHOUSE_ICON_HEIGHT = 40.0f;
 constexpr float ATTENTION_WIDTH = 93.0f, ATTENTION_HEIGHT = 86.0f;
@@ -69,9 +71,9 @@ CStatusPanel::CStatusPanel()
     workersBox.x = WORKERS_BOX_X;
     warehouseBox.x = WAREHOUSE_BOX_X;
     workersBox.y = warehouseBox.y = BOX_Y;
-    workersIcon.SetHotSpot(WORKERS_ICON_WIDTH / 2.0f, WORKERS_ICON_HEIGHT / 2.0f);
-    warehouseIcon.SetHotSpot(WAREHOUSE_ICON_WIDTH / 2.0f, WAREHOUSE_ICON_HEIGHT / 2.0f);
-    attention.SetHotSpot(ATTENTION_WIDTH / 2.0f, ATTENTION_HEIGHT / 2.0f);
+    workersIcon.SetHotSpot(std::floor(WORKERS_ICON_WIDTH / 2.0f), std::floor(WORKERS_ICON_HEIGHT / 2.0f));
+    warehouseIcon.SetHotSpot(std::floor(WAREHOUSE_ICON_WIDTH / 2.0f), std::floor(WAREHOUSE_ICON_HEIGHT / 2.0f));
+    attention.SetHotSpot(std::floor(ATTENTION_WIDTH / 2.0f), std::floor(ATTENTION_HEIGHT / 2.0f));
 }
 
 void CStatusPanel::startLevel(int levelIndex) {
