@@ -9,6 +9,7 @@
 #include "map_pictures.h"
 #include "menu_pictures.h"
 #include "particle_pictures.h"
+#include "product_icons.h"
 #include "season_backgrounds.h"
 #include "shell_pictures.h"
 #include "tutorial_pictures.h"
@@ -26,6 +27,7 @@ int main(int argc, char** argv) {
     paint::PaintMenuPictures(out);
     paint::PaintHudPictures(out);
     paint::PaintGardenPictures(out);
+    paint::PaintProductPictures(out);
     paint::PaintTutorialPictures(out);
     paint::PaintMapPictures(out, std::string(argv[3]) + "/layouts/map.txt");
     paint::PaintSeasonBackgrounds(out, argv[3]);
