@@ -429,6 +429,11 @@ TEST_F(FlyingIconsTest, ThrowsLongerThanThePathAreResampledToLandOnTarget) {
     EXPECT_NEAR(f.shadowY[999], 900, 1e-2);
     EXPECT_NEAR(f.iconY[999], 900, 1e-2);
     EXPECT_TRUE(Logged(L"Flying icons: a flight of 1500 pixels is longer than the path allows"));
+
+    icons.Reset();
+    icons.Launch(-3e19f, 0, 3e20f, 0, 3, 1, 0);  // far past any whole number of pixels
+    EXPECT_EQ(Only().length, CFlyingIcons::MAX_PATH_LENGTH);
+    EXPECT_FLOAT_EQ(Only().shadowX[999], 3e20f);
 }
 
 TEST_F(FlyingIconsTest, LaunchesThatCannotFlyAddNothing) {

@@ -52,13 +52,14 @@ void CFlyingIcons::Launch(float fromX, float fromY, float toX, float toY, Produc
     }
     // Launch points should lie less than 1000 pixels apart; a longer throw
     // keeps its target with fewer samples than pixels.
-    int length = static_cast<int>(distance);
-    double range = length;  // ground distance at which the icon lands
-    if (distance > MAX_PATH_LENGTH) {
+    int length = MAX_PATH_LENGTH;
+    double range = distance;  // ground distance at which the icon lands
+    if (distance < MAX_PATH_LENGTH + 1) {
+        length = static_cast<int>(distance);
+        range = length;
+    } else {
         Log(L"Flying icons: a flight of %g pixels is longer than the path allows; it flies faster.",
             static_cast<float>(distance));
-        length = MAX_PATH_LENGTH;
-        range = distance;
     }
     const double step = range / std::max(length, 1);
     const double direction = std::atan2(dy, dx);
