@@ -308,46 +308,50 @@ void Shirt(cairo_t* cr) {
 }
 
 void ToySled(cairo_t* cr) {
-    // the pull rope
-    cairo_move_to(cr, 15, -1);
-    cairo_curve_to(cr, 24, -14, 8, -20, 2, -14);
+    // the pull rope, a short loop off the front
+    cairo_move_to(cr, 16, -4);
+    cairo_curve_to(cr, 22, -12, 14, -18, 10, -12);
     SetColour(cr, Outline());
-    cairo_set_line_width(cr, 3);
+    cairo_set_line_width(cr, 3.2);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
     cairo_stroke_preserve(cr);
     SetColour(cr, Hex(0xE8D29A));
     cairo_set_line_width(cr, 1.4);
     cairo_stroke(cr);
-    // the runners, curling up at the front
+    // the runners, curling up at the front; the far one a little higher
     for (int back = 1; back >= 0; --back) {
-        const double dx = back * 5, dy = back * -3;
-        cairo_move_to(cr, -20 + dx, 14 + dy);
-        cairo_line_to(cr, 10 + dx, 14 + dy);
-        cairo_curve_to(cr, 20 + dx, 14 + dy, 21 + dx, 4 + dy, 15 + dx, 4 + dy);
+        const double dx = back * 6, dy = back * -5;
+        if (back == 0) {  // the near posts, in front of the seat's edge
+            for (double x : {-12.0, 6.0}) Cord(cr, x + dx, 15 + dy, x + dx, 8 + dy, 0x9AA4B0, 2.4);
+        }
+        cairo_move_to(cr, -20 + dx, 16 + dy);
+        cairo_line_to(cr, 10 + dx, 16 + dy);
+        cairo_curve_to(cr, 21 + dx, 16 + dy, 21 + dx, 3 + dy, 14 + dx, 4 + dy);
         SetColour(cr, Outline());
-        cairo_set_line_width(cr, 5);
+        cairo_set_line_width(cr, 5.5);
         cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
         cairo_stroke_preserve(cr);
         SetColour(cr, Hex(back ? 0x9AA4B0 : 0xD8DEE6));
-        cairo_set_line_width(cr, 2.4);
+        cairo_set_line_width(cr, 2.8);
         cairo_stroke(cr);
-        for (double x : {-13.0, 5.0}) Cord(cr, x + dx, 13 + dy, x + dx, 5 + dy, 0x9AA4B0, 2);
+        if (back == 1) {  // the seat sits on the far runner, before the near one is drawn
+            cairo_move_to(cr, -20, 7);
+            cairo_line_to(cr, 12, 7);
+            cairo_line_to(cr, 20, -6);
+            cairo_line_to(cr, -12, -6);
+            cairo_close_path(cr);
+            Shade(cr, 0xE2533B, -6, 7);
+            for (double t : {1.0 / 3, 2.0 / 3}) {  // gaps between the slats
+                cairo_move_to(cr, -20 + 8 * t, 7 - 13 * t);
+                cairo_line_to(cr, 12 + 8 * t, 7 - 13 * t);
+            }
+            SetColour(cr, Hex(0x9A2A1E));
+            cairo_set_line_width(cr, 1.4);
+            cairo_stroke(cr);
+            cairo_rectangle(cr, -20, 7, 32, 4);
+            Shade(cr, 0xB8382A, 7, 11);
+        }
     }
-    // the seat of red slats
-    cairo_move_to(cr, -21, 6);
-    cairo_line_to(cr, 14, 6);
-    cairo_line_to(cr, 20, 0);
-    cairo_line_to(cr, -15, 0);
-    cairo_close_path(cr);
-    Shade(cr, 0xE2533B, 0, 6);
-    cairo_rectangle(cr, -21, 6, 35, 4);
-    Shade(cr, 0xB8382A, 6, 10);
-    for (double x : {-9.0, 3.0}) {
-        cairo_move_to(cr, x, 6);
-        cairo_line_to(cr, x + 6, 0);
-    }
-    SetColour(cr, Hex(0xFFB0A0));
-    cairo_set_line_width(cr, 1.2);
-    cairo_stroke(cr);
 }
 
 void Chair(cairo_t* cr) {

@@ -309,7 +309,8 @@ void Sugar(cairo_t* cr) {
 
 void AgaveSyrup(cairo_t* cr) {
     DrawBottle(cr, {14, 4.5, -21, -12, 0, 21, 0xE8912A, 0x3E8A78, 0xDDF0E6, 5, 16});
-    DrawCropIcon(cr, 14, 0, 10.5, 12);
+    for (int i = -1; i <= 1; ++i)  // a small agave drawn on the label
+        SmallLeaf(cr, 0, 14, 9 - std::abs(i) * 1.5, -M_PI / 2 + i * 0.6, 0x3E8A78, kLine * 0.5);
     cairo_move_to(cr, -4.5, -15);  // a drip over the neck
     cairo_curve_to(cr, -5, -12, -6, -10, -5, -8);
     cairo_curve_to(cr, -4, -6, -3, -8, -3, -12);
