@@ -27,6 +27,11 @@ class CProfiles;
 class CTooltipBox;
 class CYesNoDialog;
 class CImageButton;
+class CProductCatalog;
+class CProductHint;
+class CFlyingIcons;
+class CCursorMessage;
+class CStatusPanel;
 
 // The screen in force. The number 7 is never used.
 enum class GameState : int {
@@ -89,6 +94,9 @@ extern SoundBoard* gSoundBoard;
 extern MusicPlayer* gMusicPlayer;
 extern CTooltipBox* gTooltipBox;
 extern CYesNoDialog* gYesNoDialog;
+extern CProductCatalog* gProductCatalog;
+extern CProductHint* gProductHint;
+extern CCursorMessage* gCursorMessage;
 
 // The level's backdrop (main picture set per season) and its top bar.
 extern CBackdrop* gLevelBackdrop;
@@ -97,6 +105,8 @@ extern CImageButton* gHintButton;
 extern CImageButton* gOptionsButton;
 extern CImageButton* gHintCloseButton;
 extern Animation* gSeedCursor;
+extern CFlyingIcons* gFlyingIcons;
+extern CStatusPanel* gStatusPanel;
 
 // Per-level season objects (null where the season has none).
 extern CRiver* gRiver;

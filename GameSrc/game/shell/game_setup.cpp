@@ -16,6 +16,11 @@
 #include "engine/sprite.h"
 #include "game_globals.h"
 #include "game_loop.h"
+#include "level/cursor_message.h"
+#include "level/flying_icons.h"
+#include "level/product_catalog.h"
+#include "level/product_hint.h"
+#include "level/status_panel.h"
 #include "level_hint.h"
 #include "loading_screen.h"
 #include "logo_progress.h"
@@ -100,13 +105,19 @@ void InitGame() {
 }
 
 void ShutdownGame() {
-    // Waits for CProductHint, the help hints: deleted first.
+    // The hints first (the product hint holds the catalogue).
+    DeleteGlobal(gProductHint);
     DeleteGlobal(gLevelHint);
-    // Waits for CWorkers, CBuildings, CProductCatalog, CBuildingCatalog, CCursorMessage, the
-    // menus, CMap, CGarage, CAwardsRoom, CLevelClock, CUpgrades, CTutorial, CFlyingIcons,
-    // CCarPark, CGoldenTimePanel, CMoneyCounter, CComics, CStartMissionDialog,
-    // CEndLevelScreen, the stock strip, CHelicopterScreen, the hire-worker button,
-    // CStatusPanel, CWeather and CHelicopter.
+    // Waits for CWorkers, CBuildings (deleted before the catalogue below).
+    DeleteGlobal(gProductCatalog);
+    // Waits for CBuildingCatalog.
+    DeleteGlobal(gCursorMessage);
+    // Waits for the menus, CMap, CGarage, CAwardsRoom, CLevelClock, CUpgrades, CTutorial.
+    DeleteGlobal(gFlyingIcons);
+    // Waits for CCarPark, CGoldenTimePanel, CMoneyCounter, CComics, CStartMissionDialog,
+    // CEndLevelScreen, the stock strip, CHelicopterScreen, the hire-worker button.
+    DeleteGlobal(gStatusPanel);
+    // Waits for CWeather and CHelicopter.
     DeleteTopBarButtons();
     DeleteGlobal(gYesNoDialog);
     DeleteGlobal(gTooltipBox);

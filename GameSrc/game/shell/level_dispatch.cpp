@@ -10,6 +10,9 @@
 #include "engine/sprite.h"
 #include "game_globals.h"
 #include "image_button.h"
+#include "level/cursor_message.h"
+#include "level/flying_icons.h"
+#include "level/status_panel.h"
 #include "level_hint.h"
 #include "river.h"
 #include "season_decoration.h"
@@ -78,8 +81,13 @@ void UpdateLevelWorld() {
     }
     // Waits for the gardens, CBuildings, CWorkers, CCarPark: they advance (gardens sow and
     // harvest while the left button is held); CMissionGoals ends the level when all goals
-    // are met; then CMissionGoals, CFlyingIcons, the production step, CMoneyCounter,
-    // CStatusPanel, CCursorMessage, CHelicopter and CWeather advance.
+    // are met; then CMissionGoals advances.
+    if (gFlyingIcons) gFlyingIcons->Update(frameDelta);
+    // Waits for the production step and CMoneyCounter; then the status panel, with the
+    // figures of CWorkers and CWarehouseStore (also waiting).
+    if (gStatusPanel) gStatusPanel->update(frameDelta);
+    if (gCursorMessage) gCursorMessage->update(frameDelta);
+    // Waits for CHelicopter and CWeather.
     // Waits for CWeather: the ambience pauses while the weather is active (never once the
     // level is finished).
     if (gSoundBoard) gSoundBoard->UpdateAmbient(frameDelta, false);
@@ -168,13 +176,16 @@ void DrawLevel() {
     // Waits for CCarPark: cars, first pass.
     if (gSeasonDecoration) gSeasonDecoration->Draw();
     // Waits for CWarehouseBuilding, the gardens, CBuildings, CWorkers, CHelicopter, CCarPark
-    // (second pass), CWeather, CFlyingIcons and CStatusPanel.
+    // (second pass), CWeather.
+    if (gFlyingIcons) gFlyingIcons->Draw();
+    if (gStatusPanel) gStatusPanel->draw();
     if (gTopBar) gTopBar->Render(0.0f, 0.0f);
     DrawButton(gOptionsButton);
     DrawButton(gHintButton);
     // Waits for the hire-worker button, CMissionGoals, CSeedShop, CMoneyCounter, CLevelClock,
     // CGoldenTimePanel and the warehouse stock strip; with a seed selected in CSeedShop the seed cursor animation
-    // (frame type - 1) at the pointer + (20, 20); CCursorMessage.
+    // (frame type - 1) at the pointer + (20, 20).
+    if (gCursorMessage) gCursorMessage->draw();
 
     const bool dimmerFadingOut = gDimmer && gDimmer->fadingOut;
     if (levelStarted && !dimmerFadingOut) {
@@ -209,9 +220,10 @@ void DrawLevel() {
             break;
     }
     if (gTooltipBox) {
-        // A request made while the world stands still is dropped.
-        // Waits for CCursorMessage: no tooltip while a cursor message shows.
-        if (worldRunning) gTooltipBox->Draw();
+        // A request made while the world stands still, or while a cursor message
+        // shows, is dropped.
+        const bool messageShowing = gCursorMessage && gCursorMessage->isShowing();
+        if (worldRunning && !messageShowing) gTooltipBox->Draw();
         else gTooltipBox->Hide();
     }
     // Waits for CTutorial: its overlay.

@@ -5,6 +5,7 @@
 #include "engine/engine.h"
 #include "engine/resource_manager.h"
 #include "game_globals.h"
+#include "level/flying_icons.h"
 #include "platform/text.h"
 #include "river.h"
 #include "season_decoration.h"
@@ -49,7 +50,8 @@ void SetupSeason(int season) {
 void TeardownLevel() {
     if (gEngine) gEngine->Channel_StopAll();
     // Waits for CWarehouseBuilding, CWarehouseScreen, CSeedShop, the gardens and CMissionGoals
-    // (deleted), and CCarPark, CBuildings, CWorkers and CFlyingIcons (reset, kept).
+    // (deleted), and CCarPark, CBuildings and CWorkers (reset, kept).
+    if (gFlyingIcons) gFlyingIcons->Reset();
     // Waits for CWeather: deleted, its global cleared.
     DeleteSeasonObjects();
     if (gResourceManager)

@@ -13,6 +13,11 @@
 #include "engine/resource_manager.h"
 #include "engine/sprite.h"
 #include "game_globals.h"
+#include "level/cursor_message.h"
+#include "level/flying_icons.h"
+#include "level/product_catalog.h"
+#include "level/product_hint.h"
+#include "level/status_panel.h"
 #include "level_hint.h"
 #include "loading_screen.h"
 #include "logo_progress.h"
@@ -59,7 +64,9 @@ void CreateSoundAndTexts() {
 
     delete gTexts;
     gTexts = new CTexts();
-    // Waits for CCursorMessage (cursor messages) and CBuildingCatalog (building catalogue).
+    delete gCursorMessage;
+    gCursorMessage = new CCursorMessage();
+    // Waits for CBuildingCatalog (building catalogue).
 }
 
 }  // namespace
@@ -70,13 +77,17 @@ void StartupStage(int stage) {
             LoadDocuments();
             break;
         case 10:
-            // Waits for CProductHint (the product hint popup).
             delete gTooltipBox;
             gTooltipBox = new CTooltipBox();
             delete gLevelHint;
             gLevelHint = new CLevelHint();
-            // Waits for CProductCatalog (from the costs document's "Types"/"Item" and the
-            // product names file) and CWorkers (then reading the costs document's "Workers").
+            // The product hint shows names and prices from the catalogue, so the catalogue
+            // (the costs document's "Types"/"Item" and the product names file) comes first.
+            delete gProductHint;
+            delete gProductCatalog;
+            gProductCatalog = new CProductCatalog();
+            gProductHint = new CProductHint(gProductCatalog);
+            // Waits for CWorkers (then reading the costs document's "Workers").
             break;
         case 20:
             CreateSoundAndTexts();
@@ -112,7 +123,8 @@ void StartupStage(int stage) {
             // Waits for CTutorial.
             break;
         case 60:
-            // Waits for CFlyingIcons.
+            delete gFlyingIcons;
+            gFlyingIcons = new CFlyingIcons();
             break;
         case 65:
             // Waits for CBuildings (empty).
@@ -141,7 +153,9 @@ void StartupStage(int stage) {
             // at (1005.4, 384) and CHelicopterScreen.
             break;
         case 95:
-            // Waits for the hire-worker button and CStatusPanel.
+            // Waits for the hire-worker button.
+            delete gStatusPanel;
+            gStatusPanel = new CStatusPanel();
             break;
         default:
             break;
