@@ -1,0 +1,112 @@
+// level_result.cpp — the score and rating of won levels, and the end of a level.
+#include "level/level_result.h"
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+
+#include <tinyxml.h>
+
+#include "level/end_level_screen.h"
+#include "level/golden_time_panel.h"
+#include "level/level_clock.h"
+#include "level/mission_goals.h"
+#include "shell/game_globals.h"
+#include "shell/profile_document.h"
+#include "shell/profiles.h"
+
+namespace {
+
+// The profile's "Progress" holds one record per won level; the map reads no more than this.
+constexpr int LEVEL_COUNT = LAST_LEVEL + 1;
+
+// Truncated toward zero like a C conversion, but an authored time far out of
+// range (or not a number) cannot overflow the int.
+int TruncateToInt(double value) {
+    if (std::isnan(value)) return 0;
+    return static_cast<int>(std::clamp(value, static_cast<double>(INT_MIN), static_cast<double>(INT_MAX)));
+}
+
+double OvertimeScore(double seconds, double goldTime) {
+    const double left = SCORE_OVERTIME - (seconds - goldTime);
+    return left > 0.0 ? left / SCORE_OVERTIME * SCORE_OVERTIME_POINTS : 0.0;
+}
+
+double GoldScore(double seconds, double goldTime) { return (goldTime - seconds) * SCORE_PER_GOLD_SECOND + SCORE_GOLD_BASE; }
+
+const TiXmlElement* FirstRecord(const TiXmlElement* profile) {
+    const TiXmlElement* progress = profile ? profile->FirstChildElement("Progress") : nullptr;
+    return progress ? progress->FirstChildElement("Level") : nullptr;
+}
+
+int RecordCount(const TiXmlElement* profile) {
+    int count = 0;
+    for (const TiXmlElement* record = FirstRecord(profile); record && count < LEVEL_COUNT;
+         record = record->NextSiblingElement("Level"))
+        ++count;
+    return count;
+}
+
+}  // namespace
+
+int LevelScore(double seconds, double goldTime) {
+    return TruncateToInt(seconds < goldTime ? GoldScore(seconds, goldTime) : OvertimeScore(seconds, goldTime));
+}
+
+int RatingTotal(const TiXmlElement* level, const TiXmlElement* record) {
+    long long total = 0;
+    for (; level && record; level = level->NextSiblingElement("Level"), record = record->NextSiblingElement("Level")) {
+        const double goldTime = ReadIntAttribute(level, "GoldTime");
+        const double seconds = ReadRealAttribute(record, "Time");
+        const int rang = ReadIntAttribute(record, "Rang");
+        if (rang == 0)
+            total += TruncateToInt(OvertimeScore(seconds, goldTime));
+        else if (rang == 1)
+            total += TruncateToInt(GoldScore(seconds, goldTime));
+    }
+    return static_cast<int>(std::clamp<long long>(total, INT_MIN, INT_MAX));
+}
+
+int RatingTotal(const TiXmlDocument* levelDocument, const TiXmlElement* profile) {
+    return RatingTotal(levelDocument ? levelDocument->FirstChildElement("Level") : nullptr, FirstRecord(profile));
+}
+
+int LevelPoints(const TiXmlElement* levelElement, bool gold) {
+    const TiXmlElement* points = levelElement ? levelElement->FirstChildElement("PointsPerLevel") : nullptr;
+    return ReadIntAttribute(points, gold ? "Gold" : "NoPrize");
+}
+
+LevelResult RecordLevelResult(CProfiles* profiles, const TiXmlDocument* levelDocument,
+                              const TiXmlElement* levelElement, int levelIndex, float seconds, float goldTime,
+                              bool gold) {
+    LevelResult result;
+    result.gold = gold;
+    result.shopPoints = LevelPoints(levelElement, gold);
+    // Waits for CUpgrades: AddPoints(result.shopPoints), which writes "Points" to the profile and saves it.
+
+    const TiXmlElement* profile = profiles ? profiles->profileElement : nullptr;
+    result.totalBefore = RatingTotal(levelDocument, profile);
+    if (profiles) {
+        // The map's view of the records: won levels capped at 49, all won at 50.
+        const int records = RecordCount(profile);
+        profiles->RecordWonLevel(levelIndex, std::min(records, LAST_LEVEL), records == LEVEL_COUNT, gold ? 1 : 0,
+                                 seconds);
+    }
+    result.levelScore = LevelScore(seconds, goldTime);
+    result.totalAfter = RatingTotal(levelDocument, profile);
+    // Waits for CUpgrades: ComputeRatingTotal, so the map shows result.totalAfter.
+    return result;
+}
+
+bool CheckLevelEnd(const CMissionGoals& goals, const CLevelClock& clock, const CGoldenTimePanel& goldenTime,
+                   const TiXmlElement* levelElement, CEndLevelScreen& screen) {
+    if (levelFinished || !goals.allComplete()) return false;
+    levelFinished = true;
+    // Waits for CSeedShop: cancel the selected seed (no more sowing once the level has ended).
+    const LevelResult result = RecordLevelResult(gProfiles, levelDocument, levelElement, CurrentLevel, clock.elapsed(),
+                                                 goldenTime.goldTime, goldenTime.stillGold);
+    screen.show(CurrentLevel, clock.elapsed(), result.gold, result.levelScore, result.totalBefore, result.totalAfter,
+                result.shopPoints);
+    // Waits for CMap: ReadProgress(first record, afterWin true) and its button bar's count of won levels.
+    return true;
+}

@@ -1,0 +1,52 @@
+// level_result.h — what a won level is worth and where its result goes: the
+// score of one level from its time and golden time, the rating total over a
+// player's won levels, the level's shop points, and the end of the level
+// itself (run once, in the frame the last goal is met).
+#pragma once
+
+class CEndLevelScreen;
+class CGoldenTimePanel;
+class CLevelClock;
+class CMissionGoals;
+class CProfiles;
+class TiXmlDocument;
+class TiXmlElement;
+
+// Seconds a level may take beyond its golden time and still score.
+constexpr double SCORE_OVERTIME = 600.0;
+constexpr double SCORE_OVERTIME_POINTS = 400.0;
+constexpr double SCORE_GOLD_BASE = 500.0;
+constexpr double SCORE_PER_GOLD_SECOND = 5.0;
+
+// The score of a level won in seconds with its golden time goldTime.
+int LevelScore(double seconds, double goldTime);
+// The rating total: the level document's "Level" elements and a profile's
+// "Progress" records ("Rang", "Time") walked side by side from the first of
+// each, as far as both go.
+int RatingTotal(const TiXmlElement* firstLevel, const TiXmlElement* firstRecord);
+// The rating total of a profile ("Profile" element) against the level document.
+int RatingTotal(const TiXmlDocument* levelDocument, const TiXmlElement* profile);
+// The shop points of a won level: "Gold" or "NoPrize" of its "PointsPerLevel" (0 when missing).
+int LevelPoints(const TiXmlElement* levelElement, bool gold);
+
+// What the end of a level decided, handed to the end screen.
+struct LevelResult {
+    bool gold = false;
+    int shopPoints = 0;
+    int levelScore = 0;
+    int totalBefore = 0;
+    int totalAfter = 0;
+};
+
+// Writes a won level into the current profile of profiles (null: nothing is
+// written; the totals are then 0) and works out its score and totals.
+LevelResult RecordLevelResult(CProfiles* profiles, const TiXmlDocument* levelDocument,
+                              const TiXmlElement* levelElement, int levelIndex, float seconds, float goldTime,
+                              bool gold);
+
+// Checked every frame of play: when the level has not ended (levelFinished)
+// and every goal is met, the level ends — levelFinished is set, the result is
+// recorded for CurrentLevel in gProfiles against levelDocument, and the end
+// screen opens. True in that frame.
+bool CheckLevelEnd(const CMissionGoals& goals, const CLevelClock& clock, const CGoldenTimePanel& goldenTime,
+                   const TiXmlElement* levelElement, CEndLevelScreen& screen);
