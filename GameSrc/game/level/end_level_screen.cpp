@@ -120,7 +120,9 @@ void CEndLevelScreen::update(float dt, float px, float py) {
             if (medal) medal->Play();
             if (!gold) StartFountain(1);
         }
-    } else if (gold && fountain == NO_FOUNTAIN && (!medal || medal->GetFrame() > MEDAL_GOLD_FRAME)) {
+    } else if (gold && fountain == NO_FOUNTAIN &&
+               (!medal || medal->GetFrame() > MEDAL_GOLD_FRAME || !medal->IsPlaying())) {
+        // A medal of fewer frames (or none) lets the coins fly when it has stopped.
         StartFountain(1);
     }
 
