@@ -32,6 +32,7 @@ constexpr float TIME_SCALE = 0.6f;
 constexpr float LABEL_X = 367.0f, LABEL_Y = 368.0f, LABEL_WIDTH = 160.0f;
 constexpr float ROW_HEIGHT = 30.0f;
 constexpr float LABEL_SCALE = 0.6f;
+constexpr float LABEL_FIT_WIDTH = LABEL_WIDTH - 4.0f;  // a little air before the figure's plate
 constexpr uint32_t DARK_COLOUR = 0x5A3414;
 constexpr float FIGURE_X = LABEL_X + LABEL_WIDTH, FIGURE_WIDTH = 100.0f, FIGURE_SCALE = 0.8f;
 constexpr uint32_t FIGURE_COLOUR = 0xFFFFFF;
@@ -220,9 +221,16 @@ void CEndLevelScreen::DrawTexts(float textAlpha) {
                                line.c_str());
         }
         FontStyle style(textFont, WithAlpha(DARK_COLOUR, textAlpha), LABEL_SCALE);
-        for (int row = 0; row < ROWS; ++row)
+        for (int row = 0; row < ROWS; ++row) {
+            const wchar_t* label = gTexts ? gTexts->GetText(ROW_LABELS[row]) : L"";
+            // A label too long for its box is made smaller rather than broken
+            // onto a second line under the next one.
+            textFont->scale = LABEL_SCALE;
+            const float width = textFont->TextWidth(label);
+            if (width > LABEL_FIT_WIDTH) textFont->scale = LABEL_SCALE * LABEL_FIT_WIDTH / width;
             textFont->PrintBox(LABEL_X, LABEL_Y + ROW_STEP * static_cast<float>(row), LABEL_WIDTH, ROW_HEIGHT,
-                               TEXT_LEFT | TEXT_MIDDLE, L"%s", gTexts ? gTexts->GetText(ROW_LABELS[row]) : L"");
+                               TEXT_LEFT | TEXT_MIDDLE, L"%s", label);
+        }
     }
     if (moneyFont) {
         FontStyle style(moneyFont, WithAlpha(FIGURE_COLOUR, textAlpha), FIGURE_SCALE);

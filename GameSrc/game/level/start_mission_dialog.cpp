@@ -43,7 +43,9 @@ constexpr float GOAL_ICON_Y = 352.0f;   // centre of the goal icons
 constexpr float GOAL_COUNT_Y = 382.0f;  // top of the counts
 constexpr float GOAL_SPACING = 66.0f;
 constexpr float GOAL_COUNT_SCALE = 0.85f;
-constexpr float GOLD_LABEL_X = 371.0f, GOLD_LABEL_Y = 465.0f, GOLD_LABEL_SCALE = 0.5f;
+constexpr uint32_t COUNT_COLOUR = 0xFFFFFF;  // the title font brings its dark outline
+// The golden time sits on the dark plate at the bottom left, its label beside it.
+constexpr float GOLD_LABEL_X = 440.0f, GOLD_LABEL_Y = 484.0f, GOLD_LABEL_SCALE = 0.5f;
 constexpr float GOLD_TIME_X = 371.0f, GOLD_TIME_Y = 478.0f, GOLD_TIME_SCALE = 0.9f;
 constexpr uint32_t GOLD_LABEL_COLOUR = 0x5A3414, GOLD_TIME_COLOUR = 0xFFD75E;
 constexpr float GOODS_COUNT_Y = 583.0f;  // top of the start goods' counts
@@ -242,7 +244,7 @@ void CStartMissionDialog::DrawTexts(uint32_t alphaBits) {
     if (textFont) {
         {
             FontStyle style(textFont, WithAlpha(GOLD_LABEL_COLOUR, textAlpha), GOLD_LABEL_SCALE);
-            textFont->Print(GOLD_LABEL_X, GOLD_LABEL_Y, TEXT_CENTER, L"%s",
+            textFont->Print(GOLD_LABEL_X, GOLD_LABEL_Y, TEXT_LEFT, L"%s",
                             gTexts ? gTexts->GetText(L"Golden_time") : L"");
         }
         FontStyle style(textFont, WithAlpha(DARK_COLOUR, textAlpha), AIMS_SCALE);
@@ -261,7 +263,7 @@ void CStartMissionDialog::DrawTexts(uint32_t alphaBits) {
         DrawIcon(goalLines[i].type, x, GOAL_ICON_Y, 1.0f, textAlpha);
         if (!titleFont) continue;
         const std::wstring count = platform::FormatWide(L"%d", goalLines[i].count);
-        FontStyle style(titleFont, WithAlpha(DARK_COLOUR, textAlpha), GOAL_COUNT_SCALE);
+        FontStyle style(titleFont, WithAlpha(COUNT_COLOUR, textAlpha), GOAL_COUNT_SCALE);
         titleFont->Print(x, GOAL_COUNT_Y, TEXT_CENTER, L" %s ", count.c_str());
     }
 }
