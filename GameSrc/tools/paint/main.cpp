@@ -4,7 +4,9 @@
 #include <string>
 
 #include "output.h"
+#include "crop_animations.h"
 #include "garden_pictures.h"
+#include "gardener.h"
 #include "hud_pictures.h"
 #include "map_pictures.h"
 #include "menu_pictures.h"
@@ -27,6 +29,8 @@ int main(int argc, char** argv) {
     paint::PaintMenuPictures(out);
     paint::PaintHudPictures(out);
     paint::PaintGardenPictures(out);
+    paint::PaintCropAnimations(out);
+    paint::PaintGardener(out);
     paint::PaintProductPictures(out);
     paint::PaintTutorialPictures(out);
     paint::PaintMapPictures(out, std::string(argv[3]) + "/layouts/map.txt");
