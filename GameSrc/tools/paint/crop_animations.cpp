@@ -257,6 +257,8 @@ void Tea(cairo_t* cr, const Pose& p) {
     Stem(cr, -4, 0, -6, -12, Hex(palette::kWoodDark), 3, p.line);
     Stem(cr, 4, 0, 6, -12, Hex(palette::kWoodDark), 3, p.line);
     // a round bush of overlapping leaves, back rows first
+    Ellipse(cr, 0, -22, 19, 17);
+    FillOutlined(cr, Hex(0x2F7A35), Outline(), p.line);
     for (int row = 0; row < 5; ++row) {
         const double y = -40 + row * 7, half = 12 + 10 * std::sin((row + 1) * M_PI / 6);
         const int n = 3 + row % 2;
@@ -399,17 +401,17 @@ void Grass(cairo_t* cr, const Pose& p) {
         cairo_curve_to(cr, i * 3.0 - 2, -h * 0.4, i * 4.5 - 1, -h * 0.75, i * 6.0, -h);
         cairo_curve_to(cr, i * 4.5 + 1, -h * 0.75, i * 3.0 + 2, -h * 0.4, i * 2.6 + 2.2, 1);
         cairo_close_path(cr);
-        FillShaded(cr, Hex(i % 2 ? 0xA8E060 : 0x8ED052), Hex(0x4A9A32), -h, 0, Outline(), p.line * 0.8);
+        FillShaded(cr, Hex(i % 2 ? 0xA8E060 : 0x8ED052), Hex(0x4A9A32), -h, 0, Outline(), p.line * 0.55);
     }
 }
 
 void Flax(cairo_t* cr, const Pose& p) {
     const double stems[5][2] = {{-12, -44}, {-5, -54}, {2, -48}, {8, -56}, {14, -42}};
     for (const auto& s : stems) {
-        Stem(cr, s[0] * 0.3, 0, s[0], s[1], kLeafDarkGreen, 1.5, p.line * 0.6);
+        Stem(cr, s[0] * 0.3, 0, s[0], s[1], Hex(0x5FAE3A), 1.6, p.line * 0.45);
         for (int k = 1; k <= 3; ++k) {
             const double t = k / 4.5;
-            Leaf(cr, s[0] * 0.3 + (s[0] * 0.7) * t, s[1] * t, 8, (k % 2 ? -0.9 : -2.2), kLeafGreen, p.line * 0.7, 0.2);
+            Leaf(cr, s[0] * 0.3 + (s[0] * 0.7) * t, s[1] * t, 8, (k % 2 ? -0.9 : -2.2), kLeafGreen, p.line * 0.5, 0.22);
         }
     }
     const double g = FruitGrowth(p);
