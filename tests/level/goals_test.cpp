@@ -200,6 +200,7 @@ protected:
         gProfiles = nullptr;
         levelDocument = nullptr;
         levelFinished = false;
+        levelStarted = false;
         tooltip.reset();
         gResourceManager = nullptr;
         resources.reset();
@@ -713,9 +714,14 @@ TEST_F(StartDialogTest, StartGoodsReachTheWarehouseOnlyWhenTheWindowCloses) {
     EXPECT_EQ(stored.size(), 3u);
 
     // The window fades out while the goods fly; the frame the last one lands is reported once.
+    levelStarted = false;
     int doneFrames = 0, frames = 0;
-    for (; frames < 500 && !dialog->done; ++frames) doneFrames += dialog->update(FRAME, 0, 0);
+    for (; frames < 500 && !dialog->done; ++frames) {
+        EXPECT_FALSE(levelStarted);
+        doneFrames += dialog->update(FRAME, 0, 0);
+    }
     EXPECT_EQ(doneFrames, 1);
+    EXPECT_TRUE(levelStarted);
     EXPECT_EQ(dialog->alpha, 0.0f);
     EXPECT_FALSE(dialog->update(FRAME, 0, 0));
     // Good 2 leaves 0.24 s late and lands 10 samples before the end of its 376: about 0.7 s in all.

@@ -146,6 +146,8 @@ bool CStartMissionDialog::update(float dt, float px, float py) {
     if (!allFinished) return false;
     done = true;
     goodsFlying = false;
+    levelStarted = true;
+    // Waits for CTutorial: the level-start event (its first lesson step).
     return true;
 }
 

@@ -74,7 +74,8 @@ public:
     // When the level has loaded: the window fades in for level levelIndex.
     void show(int levelIndex, float goldTime);
 
-    // True in the one frame in which the last good has landed (the level runs).
+    // True in the one frame in which the last good has landed: the level runs
+    // (levelStarted is set).
     bool update(float dt, float px, float py);
     // A click: starts the level when the button is under the pointer ("ButtonClick").
     bool startClicked();
