@@ -18,6 +18,7 @@
 #include "engine/engine_impl.h"
 #include "engine/resource_manager.h"
 #include "level/flying_icons.h"
+#include "level_fixture.h"
 #include "level/product_catalog.h"
 #include "level/product_hint.h"
 #include "platform/files.h"
@@ -30,25 +31,10 @@
 
 namespace {
 
+using namespace level_test;
+
 constexpr const wchar_t* LOG_NAME = L"level_products.log";
 constexpr const wchar_t* NAMES_FILE = L"products_names.txt";
-
-// Every printable ASCII glyph is 8 x 10 at offset (0, 0) with an advance of
-// 10, so a text is 10 pixels wide per character at scale 1. No pages: the
-// glyphs draw untextured.
-std::string TestFontBytes() {
-    std::string bytes;
-    auto put = [&bytes](int32_t v) {
-        for (int shift = 0; shift < 32; shift += 8) bytes += static_cast<char>((static_cast<uint32_t>(v) >> shift) & 0xFF);
-    };
-    put(20);  // line height
-    put(0);   // pages
-    put(127 - 32);
-    for (int code = 32; code < 127; ++code) {
-        for (int32_t v : {code, 0, 0, 8, 10, 0, 0, 10, 0, 0}) put(v);
-    }
-    return bytes;
-}
 
 std::string CostsXml(const std::string& items) {
     return "<Workers><W1 Cost=\"100\"/></Workers>\n<Types>" + items + "</Types>\n<Awards A1=\"1\"/>";
