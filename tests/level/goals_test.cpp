@@ -61,18 +61,9 @@ constexpr const char* TEXTS =
 class GoalsTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        platform::SelectGraphicsBackend(platform::GraphicsBackend::Recording);
-        engine = static_cast<Engine_Impl*>(engineCreate(ENGINE_VERSION));
+        ASSERT_TRUE(screen.Start(L"goals_test.log"));
+        engine = screen.engine;
         gEngine = engine;
-        engine->System_SetStateBool(ENGINE_WINDOWED, true);
-        engine->System_SetStateInt(ENGINE_WINDOWWIDTH, 1024);
-        engine->System_SetStateInt(ENGINE_WINDOWHEIGHT, 768);
-        engine->System_SetStateBool(ENGINE_SHOWSPLASH, false);
-        engine->System_SetStateBool(ENGINE_USESOUND, false);
-        engine->System_SetStateString(ENGINE_LOGFILE, L"goals_test.log");
-        ASSERT_TRUE(engine->System_Initiate());
-        capture = std::make_unique<CapturingDevice>(engine->gfx.device);
-        engine->gfx.device = capture.get();
 
         // The test font under every font name; pictures are not declared, so
         // they draw untextured at their sizes.
@@ -120,23 +111,15 @@ protected:
         tooltip.reset();
         gResourceManager = nullptr;
         resources.reset();
-        if (engine) {
-            engine->gfx.device = capture->inner;
-            engine->System_Shutdown();
-            engine->Release();
-        }
+        screen.Stop();
+        engine = nullptr;
         gEngine = nullptr;
-        platform::SelectGraphicsBackend(platform::GraphicsBackend::OpenGL);
     }
 
     // The quads of one frame's drawing.
     template <typename Draw>
     std::vector<DrawnQuad> Drawn(Draw draw) {
-        capture->drawn.clear();
-        EXPECT_TRUE(engine->Gfx_BeginScene(nullptr));
-        draw();
-        engine->Gfx_EndScene();
-        return capture->drawn;
+        return screen.Drawn(draw);
     }
 
     int Plays(EffectHandle effect) const { return soundEngine.CountPlays(effect); }
@@ -148,8 +131,8 @@ protected:
         return document;
     }
 
+    CapturingEngine screen;
     Engine_Impl* engine = nullptr;
-    std::unique_ptr<CapturingDevice> capture;
     std::unique_ptr<ResourceManager> resources;
     FakeEngine soundEngine;
     std::unique_ptr<SoundBoard> sounds;

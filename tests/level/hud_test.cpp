@@ -59,17 +59,8 @@ constexpr const char* TEXTS =
 class HudTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        platform::SelectGraphicsBackend(platform::GraphicsBackend::Recording);
-        engine = static_cast<Engine_Impl*>(engineCreate(ENGINE_VERSION));
-        engine->System_SetStateBool(ENGINE_WINDOWED, true);
-        engine->System_SetStateInt(ENGINE_WINDOWWIDTH, 1024);
-        engine->System_SetStateInt(ENGINE_WINDOWHEIGHT, 768);
-        engine->System_SetStateBool(ENGINE_SHOWSPLASH, false);
-        engine->System_SetStateBool(ENGINE_USESOUND, false);
-        engine->System_SetStateString(ENGINE_LOGFILE, L"hud_test.log");
-        ASSERT_TRUE(engine->System_Initiate());
-        capture = std::make_unique<CapturingDevice>(engine->gfx.device);
-        engine->gfx.device = capture.get();
+        ASSERT_TRUE(screen.Start(L"hud_test.log"));
+        engine = screen.engine;
 
         const std::string fontPath = platform::NativePath(engine->Resource_MakePath(L"hud_digits.bmf"));
         std::ofstream(fontPath, std::ios::binary) << DigitFontBytes();
@@ -92,28 +83,20 @@ protected:
         gTexts = nullptr;
         gTooltipBox = nullptr;
         font.reset();
-        if (engine) {
-            engine->gfx.device = capture->inner;
-            engine->System_Shutdown();
-            engine->Release();
-        }
-        platform::SelectGraphicsBackend(platform::GraphicsBackend::OpenGL);
+        screen.Stop();
+        engine = nullptr;
     }
 
     // The quads of one frame's drawing.
     template <typename Draw>
     std::vector<DrawnQuad> Drawn(Draw draw) {
-        capture->drawn.clear();
-        EXPECT_TRUE(engine->Gfx_BeginScene(nullptr));
-        draw();
-        engine->Gfx_EndScene();
-        return capture->drawn;
+        return screen.Drawn(draw);
     }
 
     int ErrorSounds() const { return soundEngine.CountPlays(ERROR_SOUND); }
 
+    CapturingEngine screen;
     Engine_Impl* engine = nullptr;
-    std::unique_ptr<CapturingDevice> capture;
     std::unique_ptr<BitmapFont> font;
     FakeEngine soundEngine;
     std::unique_ptr<SoundBoard> sounds;

@@ -4,9 +4,11 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/engine_impl.h"
 #include "platform/graphics_device.h"
 
 namespace level_test {
@@ -102,5 +104,48 @@ inline std::string TestFontBytes() {
         for (int32_t v : {code, 0, 0, 8, 10, 0, 0, 10, 0, 0}) put(v);
     return bytes;
 }
+
+// An engine on the recording device (a 1024 x 768 window, no splash, no
+// sound) whose device keeps every quad drawn.
+class CapturingEngine {
+public:
+    bool Start(const wchar_t* logFile) {
+        platform::SelectGraphicsBackend(platform::GraphicsBackend::Recording);
+        engine = static_cast<Engine_Impl*>(engineCreate(ENGINE_VERSION));
+        engine->System_SetStateBool(ENGINE_WINDOWED, true);
+        engine->System_SetStateInt(ENGINE_WINDOWWIDTH, 1024);
+        engine->System_SetStateInt(ENGINE_WINDOWHEIGHT, 768);
+        engine->System_SetStateBool(ENGINE_SHOWSPLASH, false);
+        engine->System_SetStateBool(ENGINE_USESOUND, false);
+        engine->System_SetStateString(ENGINE_LOGFILE, logFile);
+        if (!engine->System_Initiate()) return false;
+        capture = std::make_unique<CapturingDevice>(engine->gfx.device);
+        engine->gfx.device = capture.get();
+        return true;
+    }
+
+    void Stop() {
+        if (engine) {
+            if (capture) engine->gfx.device = capture->inner;
+            engine->System_Shutdown();
+            engine->Release();
+            engine = nullptr;
+        }
+        platform::SelectGraphicsBackend(platform::GraphicsBackend::OpenGL);
+    }
+
+    // The quads of one frame's drawing.
+    template <typename Draw>
+    std::vector<DrawnQuad> Drawn(Draw draw) {
+        capture->drawn.clear();
+        if (!engine->Gfx_BeginScene(nullptr)) return {};
+        draw();
+        engine->Gfx_EndScene();
+        return capture->drawn;
+    }
+
+    Engine_Impl* engine = nullptr;
+    std::unique_ptr<CapturingDevice> capture;
+};
 
 }  // namespace level_test
