@@ -16,6 +16,8 @@ class BitmapFont;
 struct StockEntry {
     int32_t count = 0;
     int32_t type = 0;
+
+    bool operator==(const StockEntry&) const = default;
 };
 
 class CWarehouseStore {
