@@ -56,7 +56,9 @@ void CSeedShop::Add(int type, const TiXmlDocument* costs) {
 
 void CSeedShop::Finish() {
     plate.reset();
+    plateNumber = 0;
     if (count < 1 || count > PLATES) return;
+    plateNumber = count;
     const std::wstring name = L"polka" + std::to_wstring(count) + L"_tex";
     plate = std::make_unique<Sprite>(GameTexture(name.c_str()), 0.0f, 0.0f, PLATE_WIDTH, PLATE_HEIGHT);
     plate->SetHotSpot(0.0f, PLATE_HEIGHT);  // placed by its bottom-left corner
@@ -78,6 +80,8 @@ void CSeedShop::Hover(float dt, float mx, float my) {
                 ReturnPacket(entry);
             }
             entry.packet->Update(dt);
+            // A backward play stops one step before its first frame.
+            if ((entry.packet->mode & ANIM_REV) && !entry.packet->IsPlaying()) entry.packet->SetFrame(0);
         }
         entry.hovered = inside;
         entry.hoverTime = inside ? entry.hoverTime + dt : 0.0f;

@@ -68,6 +68,7 @@ public:
     int count = 0;
     int selected = -1;
     int lastHovered = -1;
+    int plateNumber = 0;            // n of "polka<n>_tex", 0 none
     std::unique_ptr<Sprite> plate;  // null: no plate
     BitmapFont* font = nullptr;
 
