@@ -15,6 +15,7 @@
 #include "season_backgrounds.h"
 #include "shell_pictures.h"
 #include "tutorial_pictures.h"
+#include "warehouse_pictures.h"
 #include "tool_error.h"
 
 int main(int argc, char** argv) {
@@ -35,6 +36,7 @@ int main(int argc, char** argv) {
     paint::PaintTutorialPictures(out);
     paint::PaintMapPictures(out, std::string(argv[3]) + "/layouts/map.txt");
     paint::PaintSeasonBackgrounds(out, argv[3]);
+    paint::PaintWarehousePictures(out);
     out.WriteJobs();
     return 0;
 }
