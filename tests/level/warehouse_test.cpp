@@ -4,6 +4,7 @@
 // hover name and click.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
 #include <cstring>
@@ -214,6 +215,19 @@ TEST_F(WarehouseTest, StripStacksOneRowPerEntryAroundTheScreenMiddle) {
     EXPECT_NEAR(glyphs[0].Left(), 1005.4f, 0.5f);
     EXPECT_NEAR(glyphs[1].Left(), 1008.4f, 0.5f);
     EXPECT_EQ(store.font->scale, 1.0f) << "the shared font's scale is put back";
+
+    // A count too long for the room right of the icon moves left, not off the screen.
+    store.clear();
+    store.add(EGGS, 1234567);
+    float right = 0.0f;
+    int digits = 0;
+    for (const DrawnQuad& q : screen.Drawn([&] { store.drawStrip(); }))
+        if (q.Width() < 14.0f) {
+            right = std::max(right, q.Right());
+            ++digits;
+        }
+    EXPECT_EQ(digits, 7);
+    EXPECT_LE(right, 1024.0f);
 }
 
 // ---- the building ---------------------------------------------------------------

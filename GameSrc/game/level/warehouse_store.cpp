@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <string>
 
 #include "engine/bitmap_font.h"
 #include "engine/resource_manager.h"
@@ -10,6 +11,7 @@
 #include "shell/game_globals.h"
 #include "shell/sound_board.h"
 #include "level/font_style.h"
+#include "platform/text.h"
 
 namespace {
 
@@ -98,7 +100,11 @@ void CWarehouseStore::drawStrip() {
         stripMiddle.Render(STRIP_X, y);
         typeIcons.SetFrame(entries[i].type);
         typeIcons.Render(STRIP_X + ICON_SHIFT_X, y);
-        if (font) font->Print(STRIP_X, y + COUNT_SHIFT_Y, TEXT_LEFT, L"%d", entries[i].count);
+        if (!font) continue;
+        // A long count would run off the screen's edge: it moves left over the icon instead.
+        const std::wstring figure = platform::FormatWide(L"%d", entries[i].count);
+        const float x = std::min(STRIP_X, SCREEN_RIGHT - font->TextWidth(figure.c_str()));
+        font->RenderText(x, y + COUNT_SHIFT_Y, TEXT_LEFT, figure.c_str());
     }
     stripBottom.Render(STRIP_X, STRIP_CENTRE_Y + half - ROW_HEIGHT / 2.0f);
 }

@@ -35,6 +35,7 @@ public:
     static constexpr float ICON_SHIFT_X = -8.0f;   // left of the middle slice's point
     static constexpr float COUNT_SHIFT_Y = -9.0f;  // above the middle slice's centre
     static constexpr float COUNT_SCALE = 0.3f;
+    static constexpr float SCREEN_RIGHT = 1023.0f;  // a count ends here at the latest
     static constexpr uint32_t COUNT_COLOUR = 0xFFFFFFFF;
 
     // The strip pictures "SkladInfo_bg_tex", "SkladInfo_types_tex" and the
