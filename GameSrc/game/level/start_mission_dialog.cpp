@@ -50,7 +50,6 @@ constexpr float GOLD_TIME_X = 371.0f, GOLD_TIME_Y = 478.0f, GOLD_TIME_SCALE = 0.
 constexpr uint32_t GOLD_LABEL_COLOUR = 0x5A3414, GOLD_TIME_COLOUR = 0xFFD75E;
 constexpr float GOODS_COUNT_Y = 583.0f;  // top of the start goods' counts
 constexpr uint32_t GOODS_COUNT_COLOUR = 0x5A3414;
-constexpr float ICON_SIZE = 48.0f;
 
 uint32_t WithAlpha(uint32_t rgb, float alpha) {
     return (static_cast<uint32_t>(std::clamp(alpha, 0.0f, 255.0f)) << 24) | (rgb & 0x00FFFFFFu);
