@@ -193,6 +193,36 @@ TEST_F(ContentCheck, EveryTextKeyHasAnEnglishText) {
         EXPECT_TRUE(texts.count(key)) << key;
 }
 
+// The frame counts the game's animations play, for the frames documents that
+// exist: at least this many "frame" elements, and as many as "NumFrames" says.
+TEST_F(ContentCheck, FramesDocumentsHoldTheFramesTheirAnimationsPlay) {
+    const std::map<std::string, int> needed = {
+        {"gardener_wait_walk_xml", 200}, {"gardener_put_pick_xml", 25}, {"worker_walk_xml", 99},
+        {"mm_buttons_anim_xml", 60},     {"gg_buttons_anim_xml", 37},   {"help_builds1_xml", 75},
+        {"help_builds2_xml", 24},        {"authors_anim_xml", 55},      {"end_level_medal_xml", 11}};
+    const std::set<std::string> crops = {"tomato", "chilli", "corn", "grape", "salad", "clover",
+                                         "wheat", "tea", "flowers", "sunflower", "cane", "cacao",
+                                         "coffee", "agave", "firtree", "grass", "flax"};
+    int checked = 0;
+    for (const Declaration& d : script.declarations) {
+        if (d.kind != "Resource" || d.file.find("\\Frames\\") == std::string::npos) continue;
+        const std::string stem = d.name.substr(0, d.name.size() - 4);  // without "_xml"
+        int minimum = crops.count(stem) ? 26 : 1;  // crops: three growth steps and the ripe loop, frames 0..25
+        if (needed.count(d.name)) minimum = needed.at(d.name);
+        TiXmlDocument document;
+        ASSERT_TRUE(document.LoadFile(OnDisk(dist, d.file).string().c_str())) << d.file;
+        const TiXmlElement* root = document.FirstChildElement("Frames");
+        ASSERT_TRUE(root) << d.file << " has no Frames element";
+        int declaredCount = -1, frames = 0;
+        EXPECT_EQ(root->QueryIntAttribute("NumFrames", &declaredCount), TIXML_SUCCESS) << d.file;
+        for (const TiXmlElement* f = root->FirstChildElement("frame"); f; f = f->NextSiblingElement("frame")) ++frames;
+        EXPECT_EQ(frames, declaredCount) << d.file;
+        EXPECT_GE(frames, minimum) << d.name;
+        ++checked;
+    }
+    EXPECT_GE(checked, 20) << "the crops, the gardener and the menus have frames documents";
+}
+
 // Reads the page names of a .bmf font (little-endian int32 fields).
 std::vector<std::string> BmfPages(const std::string& bytes, int* glyphCount, int* firstGlyph) {
     size_t at = 0;
