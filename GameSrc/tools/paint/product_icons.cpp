@@ -51,19 +51,23 @@ Ink MeasureInk(int type) {
     return ink;
 }
 
-void PaintIconSheet(const Output& out) {
-    Canvas sheet(kColumns * kCell, kRows * kCell);
+}  // namespace
+
+void PaintProductIconSheet(const Output& out, const char* name, int cell) {
+    Canvas sheet(kColumns * cell, kRows * cell);
     cairo_t* cr = sheet.cr();
     for (int type = 0; type < kProductTypeCount; ++type) {
-        const int x = type % kColumns * kCell, y = type / kColumns * kCell;
+        const int x = type % kColumns * cell, y = type / kColumns * cell;
         cairo_save(cr);
-        cairo_rectangle(cr, x, y, kCell, kCell);
+        cairo_rectangle(cr, x, y, cell, cell);
         cairo_clip(cr);
-        DrawProductIcon(cr, type, x + kCell / 2.0, y + kCell / 2.0, kCell);
+        DrawProductIcon(cr, type, x + cell / 2.0, y + cell / 2.0, cell);
         cairo_restore(cr);
     }
-    sheet.SavePng(out.Texture("type"));
+    sheet.SavePng(out.Texture(name));
 }
+
+namespace {
 
 // A soft dark ellipse, thickest in the middle, that a flying icon casts.
 void PaintIconShadow(const Output& out) {
@@ -131,7 +135,7 @@ void DrawProductIcon(cairo_t* cr, int type, double cx, double cy, double size) {
 }
 
 void PaintProductPictures(const Output& out) {
-    PaintIconSheet(out);
+    PaintProductIconSheet(out, "type", kCell);
     PaintIconShadow(out);
     PaintHintBox(out);
 }

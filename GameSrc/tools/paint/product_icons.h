@@ -15,6 +15,10 @@ constexpr int kProductTypeCount = 60;
 // cell of `size` pixels, leaving a small margin round it.
 void DrawProductIcon(cairo_t* cr, int type, double cx, double cy, double size);
 
+// Writes the texture `name`: every product icon in a cell of `cell` pixels,
+// ten to a row, product type t in column t mod 10 and row t div 10.
+void PaintProductIconSheet(const Output& out, const char* name, int cell);
+
 void PaintProductPictures(const Output& out);
 
 }  // namespace paint

@@ -20,7 +20,7 @@ constexpr int kStripHeight = kBottomY + kCapHeight;
 
 // The small product icons: one 14 x 14 frame per product type, ten to a row
 // in the order of the big icon sheet.
-constexpr int kIconCell = 14, kIconColumns = 10;
+constexpr int kIconCell = 14;
 
 // The first season's warehouse picture: drawn at the warehouse's place
 // (855, 207), so the delivery point (935, 300) is at (80, 93) inside it.
@@ -49,20 +49,6 @@ void PaintStripBackground(const Output& out) {
     strip.SavePng(out.Texture("SkladInfo_bg"));
 }
 
-void PaintStripIcons(const Output& out) {
-    constexpr int kRows = kProductTypeCount / kIconColumns;
-    Canvas sheet(kIconColumns * kIconCell, kRows * kIconCell);
-    cairo_t* cr = sheet.cr();
-    for (int type = 0; type < kProductTypeCount; ++type) {
-        const int x = type % kIconColumns * kIconCell, y = type / kIconColumns * kIconCell;
-        cairo_save(cr);
-        cairo_rectangle(cr, x, y, kIconCell, kIconCell);
-        cairo_clip(cr);
-        DrawProductIcon(cr, type, x + kIconCell / 2.0, y + kIconCell / 2.0, kIconCell);
-        cairo_restore(cr);
-    }
-    sheet.SavePng(out.Texture("SkladInfo_types"));
-}
 
 // The red plank barn of the second season's picture, fitted in the square
 // with its shadow inside, its big door at the delivery point.
@@ -78,7 +64,7 @@ void PaintBarn(const Output& out) {
 
 void PaintWarehousePictures(const Output& out) {
     PaintStripBackground(out);
-    PaintStripIcons(out);
+    PaintProductIconSheet(out, "SkladInfo_types", kIconCell);
     PaintBarn(out);
 }
 
