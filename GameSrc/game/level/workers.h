@@ -25,7 +25,7 @@ struct Worker {
     int arcLength = 0;
     int routeStep = 0;      // index in the route of the node the worker left
     int nextBoundary = 0;   // distance of the next direction change
-    int segment = 0;        // the next segment of the arc
+    int segment = 0;        // the segment of the arc being walked
     float x = 0.0f, y = 0.0f;
     int fromNode = 0, toNode = 0;
     bool walking = false;
@@ -41,6 +41,12 @@ public:
     static constexpr float WALK_FPS = 30.0f, FAST_WALK_FPS = 48.0f;
     static constexpr int WALK_ROWS = 9, WALK_ROW_FRAMES = 11;
     static constexpr float HOT_X = 20.0f, HOT_Y = 45.0f;
+    // A mirrored frame turns about the hot spot's column.
+    static constexpr float MIRROR_WIDTH = 2.0f * HOT_X;
+    static constexpr int SEASONS = 5;
+    static constexpr int HOME_NODE = 0;
+    // 200 x 1.05 lands a hair below 210 in floats; it still counts as 210.
+    static constexpr float SPEED_TOLERANCE = 0.001f;
 
     // Worker states.
     static constexpr int AT_HOME = 0;
@@ -81,6 +87,12 @@ public:
     void Draw();
     void Clear();
 
+    // The animation row of a movement sector: 0 up, 1-4 sectors 2, 4, 6, 8,
+    // 5-8 sectors 1, 3, 5, 7 (negative sectors are the mirrored ones).
+    static int WalkRow(int movementSector);
+    // The direction a worker moves on a segment of the sector.
+    static int MovementSector(int segmentSector, bool forward);
+
     CWayGraph graph;
     std::unique_ptr<TiXmlDocument> waysDocument;
     std::array<int, MAX_WORKERS> hirePrices{};
@@ -88,4 +100,19 @@ public:
     int workerCount = 0;
     float walkingSpeed = BASE_SPEED;
     float animationRate = WALK_FPS;
+    TexHandle walkTexture = nullptr;
+    // The walk frame table read from the document; every worker shares it.
+    std::unique_ptr<FrameAnimation> walkFrames;
+    bool framesComplete = false;  // all 9 rows of 11 frames are there to draw
+
+private:
+    bool ValidWorker(int worker) const { return worker >= 0 && worker < workerCount; }
+    // Sends a worker to a node with a new state; false (worker untouched) when no route leads there.
+    bool SendTo(int worker, int targetNode, int state);
+    // Starts the leg from the route node at the route step; false when no arc joins it to the next.
+    bool StartLeg(Worker& w, float leftover);
+    void Move(Worker& w, float dt);
+    // A worker that cannot walk its route stays where the job left it and counts as home again.
+    void PutHome(Worker& w);
+    void Face(Worker& w, int segmentSector);
 };
