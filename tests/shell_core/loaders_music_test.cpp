@@ -6,15 +6,15 @@
 #include <vector>
 
 #include "engine/resource_manager.h"
-#include "shell/game_loop.h"
+#include "app/game_loop.h"
 #include "shell/level_hint.h"
-#include "shell/level_loader.h"
+#include "app/level_loader.h"
 #include "shell/loading_screen.h"
 #include "shell/logo_progress.h"
-#include "shell/music_cycle.h"
+#include "app/music_cycle.h"
 #include "shell/music_player.h"
 #include "shell/screen_fader.h"
-#include "shell/startup_loader.h"
+#include "app/startup_loader.h"
 #include "shell/texts.h"
 
 #include <tinyxml.h>

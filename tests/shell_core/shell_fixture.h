@@ -7,7 +7,7 @@
 #include "engine/engine.h"
 #include "shell/display_mapping.h"
 #include "shell/game_globals.h"
-#include "shell/game_setup.h"
+#include "app/game_setup.h"
 
 class ShellTest : public ::testing::Test {
 protected:

@@ -13,8 +13,8 @@
 #include "platform/input_injection.h"
 #include "shell/display_mapping.h"
 #include "shell/game_globals.h"
-#include "shell/game_loop.h"
-#include "shell/game_setup.h"
+#include "app/game_loop.h"
+#include "app/game_setup.h"
 #include "shell/screen_fader.h"
 
 namespace {

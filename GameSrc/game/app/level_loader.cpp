@@ -1,9 +1,9 @@
 // level_loader.cpp — the level loading driver.
 #include "level_loader.h"
 
-#include "game_globals.h"
+#include "shell/game_globals.h"
 #include "game_loop.h"
-#include "loading_screen.h"
+#include "shell/loading_screen.h"
 
 void RunLevelLoader(LevelStageFunction levelStartStep) {
     if (!gLoadingScreen) return;

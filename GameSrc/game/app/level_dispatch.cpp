@@ -4,22 +4,22 @@
 // arrives; each such place is marked "Waits for".
 #include "level_dispatch.h"
 
-#include "backdrop.h"
-#include "dimmer.h"
+#include "shell/backdrop.h"
+#include "shell/dimmer.h"
 #include "engine/engine.h"
 #include "engine/sprite.h"
-#include "game_globals.h"
-#include "image_button.h"
+#include "shell/game_globals.h"
+#include "shell/image_button.h"
 #include "level/cursor_message.h"
 #include "level/flying_icons.h"
 #include "level/status_panel.h"
-#include "level_hint.h"
-#include "river.h"
-#include "season_decoration.h"
-#include "sound_board.h"
-#include "texts.h"
-#include "tooltip_box.h"
-#include "yes_no_dialog.h"
+#include "shell/level_hint.h"
+#include "shell/river.h"
+#include "shell/season_decoration.h"
+#include "shell/sound_board.h"
+#include "shell/texts.h"
+#include "shell/tooltip_box.h"
+#include "shell/yes_no_dialog.h"
 
 namespace {
 

@@ -1,15 +1,15 @@
 // level_lifecycle.cpp — season set-up and level teardown.
 #include "level_lifecycle.h"
 
-#include "backdrop.h"
+#include "shell/backdrop.h"
 #include "engine/engine.h"
 #include "engine/resource_manager.h"
-#include "game_globals.h"
+#include "shell/game_globals.h"
 #include "level/flying_icons.h"
 #include "platform/text.h"
-#include "river.h"
-#include "season_decoration.h"
-#include "sound_board.h"
+#include "shell/river.h"
+#include "shell/season_decoration.h"
+#include "shell/sound_board.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 // the new state takes effect at the moment the screen is fully black.
 #pragma once
 
-#include "game_globals.h"
+#include "shell/game_globals.h"
 
 // Frame callback: input, the screen in force, the fade, the cursor. True ends the loop.
 bool GameFrame();

@@ -1,8 +1,8 @@
 // music_cycle.cpp — the level music's rotation.
 #include "music_cycle.h"
 
-#include "game_globals.h"
-#include "music_player.h"
+#include "shell/game_globals.h"
+#include "shell/music_player.h"
 
 namespace {
 

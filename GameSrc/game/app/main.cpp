@@ -9,8 +9,8 @@
 #include "platform/window.h"
 #include "shell/display_mapping.h"
 #include "shell/game_globals.h"
-#include "shell/game_setup.h"
-#include "shell/level_lifecycle.h"
+#include "game_setup.h"
+#include "level_lifecycle.h"
 #include "shell/run_options.h"
 
 int main(int argc, char** argv) {

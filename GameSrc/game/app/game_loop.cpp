@@ -6,22 +6,22 @@
 // "Waits for".
 #include "game_loop.h"
 
-#include "cursors.h"
-#include "dimmer.h"
-#include "display_mapping.h"
+#include "shell/cursors.h"
+#include "shell/dimmer.h"
+#include "shell/display_mapping.h"
 #include "engine/engine.h"
 #include "level_dispatch.h"
 #include "level_lifecycle.h"
 #include "level_loader.h"
-#include "loading_screen.h"
-#include "logo_progress.h"
+#include "shell/loading_screen.h"
+#include "shell/logo_progress.h"
 #include "music_cycle.h"
-#include "music_player.h"
-#include "run_options.h"
-#include "screen_fader.h"
-#include "splash.h"
+#include "shell/music_player.h"
+#include "shell/run_options.h"
+#include "shell/screen_fader.h"
+#include "shell/splash.h"
 #include "startup_loader.h"
-#include "yes_no_dialog.h"
+#include "shell/yes_no_dialog.h"
 
 namespace {
 
