@@ -4,6 +4,8 @@
 // itself (run once, in the frame the last goal is met).
 #pragma once
 
+#include "shell/level_score.h"
+
 class CEndLevelScreen;
 class CGoldenTimePanel;
 class CLevelClock;
@@ -12,20 +14,6 @@ class CProfiles;
 class TiXmlDocument;
 class TiXmlElement;
 
-// Seconds a level may take beyond its golden time and still score.
-constexpr double SCORE_OVERTIME = 600.0;
-constexpr double SCORE_OVERTIME_POINTS = 400.0;
-constexpr double SCORE_GOLD_BASE = 500.0;
-constexpr double SCORE_PER_GOLD_SECOND = 5.0;
-
-// The score of a level won in seconds with its golden time goldTime.
-int LevelScore(double seconds, double goldTime);
-// The rating total: the level document's "Level" elements and a profile's
-// "Progress" records ("Rang", "Time") walked side by side from the first of
-// each, as far as both go.
-int RatingTotal(const TiXmlElement* firstLevel, const TiXmlElement* firstRecord);
-// The rating total of a profile ("Profile" element) against the level document.
-int RatingTotal(const TiXmlDocument* levelDocument, const TiXmlElement* profile);
 // The shop points of a won level: "Gold" or "NoPrize" of its "PointsPerLevel" (0 when missing).
 int LevelPoints(const TiXmlElement* levelElement, bool gold);
 
