@@ -48,10 +48,17 @@ protected:
         };
         gardens->Connect(money.get(), &goals, &message, &panel, warehouse);
         gardens->OpenRow(0, true);
+        seedShop = std::make_unique<CSeedShop>();
+        seedShop->Add(WHEAT, nullptr);
+        gardens->Connect(seedShop.get());
     }
+
+    // Sowing mode belongs to the seed panel: a seed selected or none.
+    void SetSowing(bool on) { seedShop->selected = on ? 0 : -1; }
 
     void TearDown() override {
         gardens.reset();
+        seedShop.reset();
         gSoundBoard = nullptr;
         screen.Stop();
     }
@@ -88,9 +95,9 @@ protected:
 
     // A ripe crop on a bed of row 0, sown and grown the ordinary way.
     void GrowRipe(int bed) {
-        gardens->sowingMode = true;
+        SetSowing(true);
         HoldOver(0, bed, WHEAT, 0);
-        gardens->sowingMode = false;
+        SetSowing(false);
         gardens->SetStageTime(0.1f);
         RunUntil([&] { return gardens->rows[0].beds[bed].stage == CGardens::RIPE; });
     }
@@ -102,6 +109,7 @@ protected:
     std::unique_ptr<CMoneyCounter> money;
     CCursorMessage message;
     CStatusPanel panel;
+    std::unique_ptr<CSeedShop> seedShop;
     std::unique_ptr<CGardens> gardens;
     int room = 100;
     std::vector<ProductType> stored;
@@ -120,7 +128,7 @@ TEST_F(GardensTest, RowsAndBedsLieOnTheirSlope) {
 
 TEST_F(GardensTest, SweepWithMoneyForThreeSowsThreeBedsAndComplainsOnTheOthers) {
     money->earn(30);
-    gardens->sowingMode = true;
+    SetSowing(true);
     for (int bed = 0; bed < 5; ++bed) {
         message.clear();
         HoldOver(0, bed, WHEAT, 10);
@@ -158,7 +166,7 @@ TEST_F(GardensTest, HoverFollowsTheModeAndTheCrop) {
         {true, &empty, 50.0f, -1, -1},  // the sow area's edge is outside
     };
     for (const Case& c : cases) {
-        gardens->sowingMode = c.sowing;
+        SetSowing(c.sowing);
         const bool any = gardens->HoverTest(c.bed->x + 50.0f, c.bed->y + c.dy);
         EXPECT_EQ(gardens->EmptyHoveredBed(0), c.emptyHovered) << c.sowing << " " << c.dy;
         EXPECT_EQ(gardens->RipeHoveredBed(0), c.ripeHovered) << c.sowing << " " << c.dy;
@@ -166,13 +174,13 @@ TEST_F(GardensTest, HoverFollowsTheModeAndTheCrop) {
     }
     // Closed rows test only their buy buttons.
     const GardenRow& closed = gardens->rows[1];
-    gardens->sowingMode = true;
+    SetSowing(true);
     EXPECT_FALSE(gardens->HoverTest(closed.beds[0].x + 50.0f, closed.beds[0].y + 66.0f));
 }
 
 TEST_F(GardensTest, CropRipensAfterThreeStageTimesAndTheGrowthAnimations) {
     gardens->SetStageTime(10.0f);
-    gardens->sowingMode = true;
+    SetSowing(true);
     HoldOver(0, 1, WHEAT, 0);
     const SeedBed& bed = gardens->rows[0].beds[1];
     RunUntil([&] { return bed.growing; });
@@ -196,7 +204,7 @@ TEST_F(GardensTest, CropRipensAfterThreeStageTimesAndTheGrowthAnimations) {
 }
 
 TEST_F(GardensTest, GardenerServesTasksInOrderAndTurnsBackFromTheWayHome) {
-    gardens->sowingMode = true;
+    SetSowing(true);
     HoldOver(0, 3, WHEAT, 0);
     HoldOver(0, 0, WHEAT, 0);
     const GardenRow& row = gardens->rows[0];

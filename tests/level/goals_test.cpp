@@ -177,6 +177,9 @@ TEST_F(GoalsTest, MoneyGoalStartsAtTheStartMoneyFollowsIncomeAndExpenseAndStaysM
     EXPECT_EQ(goals.goals[0].progress, 300);
     EXPECT_EQ(money.popup.value, -100);
     EXPECT_FALSE(goals.allComplete());
+    money.earn(0);  // a start without money still shows its "+0"
+    EXPECT_EQ(money.popup.value, 0);
+    EXPECT_TRUE(money.popup.isShowing());
 
     money.earn(700);
     EXPECT_TRUE(goals.goals[0].complete);

@@ -13,6 +13,7 @@
 #include "level_dispatch.h"
 #include "level_lifecycle.h"
 #include "level_loader.h"
+#include "level_start.h"
 #include "shell/loading_screen.h"
 #include "shell/logo_progress.h"
 #include "music_cycle.h"
@@ -74,8 +75,7 @@ void DispatchState() {
             // Waits for CAwardsRoom: hover; the leave code of a left click: BeginTransition(Map).
             break;
         case GameState::LevelLoading:
-            // Waits for LevelStartStep, the level's construction step per stage.
-            RunLevelLoader(nullptr);
+            RunLevelLoader(LevelStartStep);
             break;
         case GameState::Level:
             RunLevelFrame();

@@ -16,7 +16,17 @@
 #include "engine/sprite.h"
 #include "shell/game_globals.h"
 #include "game_loop.h"
+#include "level/building_catalog.h"
+#include "level/buildings.h"
 #include "level/cursor_message.h"
+#include "level/end_level_screen.h"
+#include "level/golden_time_panel.h"
+#include "level/hire_worker_button.h"
+#include "level/level_clock.h"
+#include "level/money_counter.h"
+#include "level/start_mission_dialog.h"
+#include "level/warehouse_store.h"
+#include "level/workers.h"
 #include "level/flying_icons.h"
 #include "level/product_catalog.h"
 #include "level/product_hint.h"
@@ -33,6 +43,7 @@
 #include "shell/splash.h"
 #include "shell/texts.h"
 #include "shell/tooltip_box.h"
+#include "shell/upgrades.h"
 #include "shell/top_bar_buttons.h"
 #include "shell/yes_no_dialog.h"
 
@@ -108,14 +119,22 @@ void ShutdownGame() {
     // The hints first (the product hint holds the catalogue).
     DeleteGlobal(gProductHint);
     DeleteGlobal(gLevelHint);
-    // Waits for CWorkers, CBuildings (deleted before the catalogue below).
+    DeleteGlobal(gWorkers);
+    DeleteGlobal(gBuildings);
     DeleteGlobal(gProductCatalog);
-    // Waits for CBuildingCatalog.
+    DeleteGlobal(gBuildingCatalog);
     DeleteGlobal(gCursorMessage);
-    // Waits for the menus, CMap, CGarage, CAwardsRoom, CLevelClock, CUpgrades, CTutorial.
+    // Waits for the menus, CMap, CGarage, CAwardsRoom and CTutorial.
+    DeleteGlobal(gLevelClock);
+    DeleteGlobal(gUpgrades);
     DeleteGlobal(gFlyingIcons);
-    // Waits for CCarPark, CGoldenTimePanel, CMoneyCounter, CComics, CStartMissionDialog,
-    // CEndLevelScreen, the stock strip, CHelicopterScreen, the hire-worker button.
+    // Waits for CCarPark, CComics and CHelicopterScreen.
+    DeleteGlobal(gGoldenTimePanel);
+    DeleteGlobal(gMoneyCounter);
+    DeleteGlobal(gStartMissionDialog);
+    DeleteGlobal(gEndLevelScreen);
+    DeleteGlobal(gWarehouseStore);
+    DeleteGlobal(gHireWorkerButton);
     DeleteGlobal(gStatusPanel);
     // Waits for CWeather and CHelicopter.
     DeleteTopBarButtons();

@@ -1,7 +1,7 @@
-// level_dispatch.cpp — the Level state. The level's own objects (seed shop,
-// gardens, workers, buildings, warehouse, cars, helicopter, goals, HUD,
-// dialogs, tutorial, weather) are reached from here by their own code as it
-// arrives; each such place is marked "Waits for".
+// level_dispatch.cpp — the Level state: the start window, the level's clicks,
+// the world's update in its fixed order, the end screen, and the level's
+// drawing order. Objects still to come (cars, helicopter, warehouse screen,
+// weather, in-game menu, tutorial) are marked "Waits for" where they plug in.
 #include "level_dispatch.h"
 
 #include "shell/backdrop.h"
@@ -10,6 +10,22 @@
 #include "engine/sprite.h"
 #include "shell/game_globals.h"
 #include "shell/image_button.h"
+#include "shell/profiles.h"
+#include "level/buildings.h"
+#include "level/end_level_screen.h"
+#include "level/gardens.h"
+#include "level/golden_time_panel.h"
+#include "level/hire_worker_button.h"
+#include "level/level_clock.h"
+#include "level/level_result.h"
+#include "level/mission_goals.h"
+#include "level/money_counter.h"
+#include "level/seed_shop.h"
+#include "level/start_mission_dialog.h"
+#include "level/warehouse_building.h"
+#include "level/warehouse_store.h"
+#include "level/workers.h"
+#include "game_loop.h"
 #include "level/cursor_message.h"
 #include "level/flying_icons.h"
 #include "level/status_panel.h"
@@ -25,6 +41,7 @@ namespace {
 
 constexpr float TOOLTIP_DELAY = 0.75f;  // seconds of hover before a button's tooltip
 constexpr float TOOLTIP_OFFSET_X = 36.0f, TOOLTIP_OFFSET_Y = 39.0f;
+constexpr float SEED_CURSOR_OFFSET = 20.0f;  // the seed cursor hangs right below the pointer
 
 void CloseWindow() {
     LevelSubState = SubState::Playing;
@@ -38,6 +55,10 @@ void OpenWindow(int window) {
 
 void HoverTest(CImageButton* button) {
     if (button && button->Update(frameDelta, mouseX, mouseY)) hoverFlag = 1;
+}
+
+void CancelSeedSelection() {
+    if (gSeedShop) gSeedShop->Deselect();
 }
 
 void DrawButton(CImageButton* button) {
@@ -65,27 +86,69 @@ void HandleLevelClick() {
         OpenWindow(SubState::Hint);
         return;
     }
-    // Waits for CSeedShop, the hire-worker button, the garden rows, CWarehouseBuilding,
-    // CBuildings and CHelicopter: the click goes to the first that takes it.
+    // The first object that takes the click keeps it.
+    if (gSeedShop && gSeedShop->Click()) return;
+    if (gHireWorkerButton && gHireWorkerButton->Click()) {
+        gHireWorkerButton->Hire();
+        return;
+    }
+    if (gGardens) {
+        const int row = gGardens->ClickedBuyRow();
+        if (row >= 0) {
+            CancelSeedSelection();
+            gGardens->BuyRow(row);
+            return;
+        }
+    }
+    if (gWarehouseBuilding && gWarehouseBuilding->click()) {
+        CancelSeedSelection();
+        // Waits for CWarehouseScreen: the warehouse screen opens (LevelSubState 1).
+        return;
+    }
+    if (gBuildings && gBuildings->Click()) return;
+    // Waits for CHelicopter: its click.
+}
+
+// The level's world figures on the status panel.
+void FeedStatusPanel() {
+    if (!gStatusPanel) return;
+    gStatusPanel->setFigures(gWorkers ? gWorkers->FreeCount() : 0, gWorkers ? gWorkers->Count() : 0,
+                             gWarehouseStore ? gWarehouseStore->total() : 0,
+                             gWarehouseStore ? gWarehouseStore->capacity : 0);
 }
 
 // The level world for one frame, in its fixed order.
 void UpdateLevelWorld() {
     if (gRiver) gRiver->Update(frameDelta);
-    // Waits for CLevelClock and CGoldenTimePanel: they advance by frameDelta.
+    if (gLevelClock && !levelFinished) gLevelClock->update(frameDelta, mouseX, mouseY);
+    if (gGoldenTimePanel && gLevelClock) gGoldenTimePanel->update(frameDelta, gLevelClock->elapsed(), mouseX, mouseY);
     if (!levelFinished) {
         HoverTest(gOptionsButton);
         HoverTest(gHintButton);
-        // Waits for CSeedShop, the hire-worker button, CWarehouseBuilding, the gardens and
-        // CHelicopter: their hover tests set hoverFlag.
+        if (gSeedShop) gSeedShop->Hover(frameDelta, mouseX, mouseY);
+        if (gHireWorkerButton && gHireWorkerButton->Update(frameDelta, mouseX, mouseY)) hoverFlag = 1;
+        if (gWarehouseBuilding && gWarehouseBuilding->update(frameDelta, mouseX, mouseY)) hoverFlag = 1;
+        if (gGardens && gGardens->HoverTest(mouseX, mouseY)) hoverFlag = 1;
+        // Waits for CHelicopter: its hover test.
     }
-    // Waits for the gardens, CBuildings, CWorkers, CCarPark: they advance (gardens sow and
-    // harvest while the left button is held); CMissionGoals ends the level when all goals
-    // are met; then CMissionGoals advances.
+    if (gGardens) gGardens->Update(frameDelta);
+    if (gBuildings && gBuildings->Update(frameDelta, mouseX, mouseY) && !levelFinished) hoverFlag = 1;
+    if (!levelFinished && gGardens && gSeedShop && gEngine->Input_GetKeyState(VK_LBUTTON_CODE))
+        gGardens->HoldButton(gSeedShop->SelectedType(), gSeedShop->SelectedPrice());
+    if (gWorkers) gWorkers->Update(frameDelta);
+    // Waits for CCarPark: the cars advance.
+    if (!levelFinished && gMissionGoals && gLevelClock && gGoldenTimePanel && gEndLevelScreen &&
+        CheckLevelEnd(*gMissionGoals, *gLevelClock, *gGoldenTimePanel, LevelElement, *gEndLevelScreen)) {
+        CancelSeedSelection();
+    }
+    if (gMissionGoals) gMissionGoals->update(frameDelta, mouseX, mouseY);
     if (gFlyingIcons) gFlyingIcons->Update(frameDelta);
-    // Waits for the production step and CMoneyCounter; then the status panel, with the
-    // figures of CWorkers and CWarehouseStore (also waiting).
-    if (gStatusPanel) gStatusPanel->update(frameDelta);
+    // The production step: the buildings' runs and piles, the gardens' picked crops.
+    if (gBuildings) gBuildings->Produce(frameDelta);
+    if (gGardens) gGardens->DeliverPicks();
+    if (gMoneyCounter) gMoneyCounter->update(frameDelta, mouseX, mouseY);
+    FeedStatusPanel();
+    if (gStatusPanel) gStatusPanel->update(frameDelta, mouseX, mouseY);
     if (gCursorMessage) gCursorMessage->update(frameDelta);
     // Waits for CHelicopter and CWeather.
     // Waits for CWeather: the ambience pauses while the weather is active (never once the
@@ -101,19 +164,33 @@ void RunPlaying() {
             if (gEngine->Input_KeyDown(VK_LBUTTON_CODE)) {
                 HandleLevelClick();
             } else if (gEngine->Input_KeyDown(VK_RBUTTON_CODE)) {
-                // Waits for CSeedShop: the selected seed is cancelled.
+                CancelSeedSelection();
             }
-            // Waits for CLevelClock: its hover update.
         }
         UpdateLevelWorld();
     }
-    if (!levelStarted) {
-        // Waits for CStartMissionDialog: its hover update; Enter or its start button puts the
-        // start goods into the warehouse and closes it; once closed the dimmer fades out,
-        // levelStarted becomes true and CTutorial receives its level-start event.
-    } else if (levelFinished) {
-        // Waits for CEndLevelScreen: hover; a held left button it accepts, or Enter once fully
-        // shown, leads to BeginTransition(Map).
+    CStartMissionDialog* dialog = gStartMissionDialog;
+    if (dialog && (!levelStarted || dialog->visible() || dialog->closing())) {
+        if (!dialog->closing()) {
+            if (gEngine->Input_GetKeyState(KEY_ENTER)) dialog->startKeyPressed();
+            else if (gEngine->Input_GetKeyState(VK_LBUTTON_CODE)) dialog->startClicked();
+        }
+        if (dialog->update(frameDelta, mouseX, mouseY)) {
+            if (gDimmer) {
+                gDimmer->alpha = gDimmer->maxAlpha;
+                gDimmer->StartFadeOut();
+            }
+            levelStarted = true;
+            // Waits for CTutorial: its level-start event.
+        }
+    } else if (levelFinished && gEndLevelScreen) {
+        gEndLevelScreen->update(frameDelta, mouseX, mouseY);
+        const bool leave = (gEngine->Input_GetKeyState(VK_LBUTTON_CODE) && gEndLevelScreen->click()) ||
+                           (gEngine->Input_GetKeyState(KEY_ENTER) && gEndLevelScreen->enterPressed());
+        if (leave) {
+            gEndLevelScreen->alpha = 0.0f;
+            BeginTransition(GameState::Map);
+        }
     }
 }
 
@@ -175,32 +252,45 @@ void DrawLevel() {
     if (gLevelBackdrop) gLevelBackdrop->DrawMain();
     // Waits for CCarPark: cars, first pass.
     if (gSeasonDecoration) gSeasonDecoration->Draw();
-    // Waits for CWarehouseBuilding, the gardens, CBuildings, CWorkers, CHelicopter, CCarPark
-    // (second pass), CWeather.
+    if (gWarehouseBuilding) gWarehouseBuilding->draw();
+    if (gGardens) gGardens->Draw();
+    if (gBuildings) gBuildings->Draw();
+    if (gWorkers) gWorkers->Draw();
+    // Waits for CHelicopter, CCarPark (second pass) and CWeather.
     if (gFlyingIcons) gFlyingIcons->Draw();
     if (gStatusPanel) gStatusPanel->draw();
     if (gTopBar) gTopBar->Render(0.0f, 0.0f);
     DrawButton(gOptionsButton);
     DrawButton(gHintButton);
-    // Waits for the hire-worker button, CMissionGoals, CSeedShop, CMoneyCounter, CLevelClock,
-    // CGoldenTimePanel and the warehouse stock strip; with a seed selected in CSeedShop the seed cursor animation
-    // (frame type - 1) at the pointer + (20, 20).
+    if (gHireWorkerButton) gHireWorkerButton->Draw();
+    if (gMissionGoals) gMissionGoals->draw();
+    if (gSeedShop) gSeedShop->Draw();
+    if (gMoneyCounter) gMoneyCounter->draw();
+    if (gLevelClock) gLevelClock->draw();
+    if (gGoldenTimePanel) gGoldenTimePanel->draw();
+    if (gWarehouseStore) gWarehouseStore->drawStrip();
+    if (gSeedShop && gSeedCursor && gSeedShop->SelectedType() > 0) {
+        gSeedCursor->SetFrame(gSeedShop->SelectedType() - 1);
+        gSeedCursor->Render(mouseX + SEED_CURSOR_OFFSET, mouseY + SEED_CURSOR_OFFSET);
+    }
     if (gCursorMessage) gCursorMessage->draw();
 
     const bool dimmerFadingOut = gDimmer && gDimmer->fadingOut;
     if (levelStarted && !dimmerFadingOut) {
-        // Waits for CEndLevelScreen: when levelFinished or its fade is above 0, the dimmer and the screen.
-        if (levelFinished && gDimmer) gDimmer->Draw();
+        if (levelFinished || (gEndLevelScreen && gEndLevelScreen->alpha > 0.0f)) {
+            if (gDimmer) gDimmer->Draw();
+            if (gEndLevelScreen) gEndLevelScreen->draw();
+        }
     } else {
-        // Waits for CStartMissionDialog: the dimmer and, until it has closed, the dialog.
         if (gDimmer) gDimmer->Draw();
+        if (gStartMissionDialog && gStartMissionDialog->visible()) gStartMissionDialog->draw();
     }
 
     switch (LevelSubState) {
         case SubState::Hint:
             if (gDimmer) gDimmer->Draw();
             DrawButton(gHintCloseButton);
-            // Waits for CBuildings: their information overlays at alpha 255.
+            if (gBuildings) gBuildings->DrawHints();
             if (gLevelHint) gLevelHint->Draw();
             break;
         case SubState::Warehouse:

@@ -5,7 +5,16 @@
 #include "engine/engine.h"
 #include "engine/resource_manager.h"
 #include "shell/game_globals.h"
+#include "level/buildings.h"
 #include "level/flying_icons.h"
+#include "level/gardens.h"
+#include "level/mission_goals.h"
+#include "level/money_counter.h"
+#include "level/seed_shop.h"
+#include "level/start_mission_dialog.h"
+#include "level/warehouse_building.h"
+#include "level/warehouse_store.h"
+#include "level/workers.h"
 #include "platform/text.h"
 #include "shell/river.h"
 #include "shell/season_decoration.h"
@@ -28,6 +37,12 @@ constexpr RiverOfSeason SEASON_RIVERS[] = {
     {3, 0.0f, 636.0f, 1024.0f, 132.0f, -0.08f, 0.18f},
 };
 
+template <typename T>
+void DeleteLevelObject(T*& object) {
+    delete object;
+    object = nullptr;
+}
+
 void DeleteSeasonObjects() {
     delete gRiver;
     gRiver = nullptr;
@@ -49,13 +64,23 @@ void SetupSeason(int season) {
 
 void TeardownLevel() {
     if (gEngine) gEngine->Channel_StopAll();
-    // Waits for CWarehouseBuilding, CWarehouseScreen, CSeedShop, the gardens and CMissionGoals
-    // (deleted), and CCarPark, CBuildings and CWorkers (reset, kept).
+    // Waits for CWarehouseScreen (deleted) and CCarPark (reset, kept).
+    DeleteLevelObject(gWarehouseBuilding);
+    DeleteLevelObject(gSeedShop);
+    DeleteLevelObject(gGardens);
+    // Nothing counts into the goals once they are gone.
+    if (gMoneyCounter) gMoneyCounter->goals = nullptr;
+    if (gStartMissionDialog) gStartMissionDialog->goals = nullptr;
+    DeleteLevelObject(gMissionGoals);
+    if (gBuildings) gBuildings->Clear();
+    if (gWorkers) gWorkers->Clear();
     if (gFlyingIcons) gFlyingIcons->Reset();
     // Waits for CWeather: deleted, its global cleared.
     DeleteSeasonObjects();
     if (gResourceManager)
         for (int group : LEVEL_RESOURCE_GROUPS) gResourceManager->PurgeGroup(group);
-    // Waits for CHelicopter (deleted if present), CWarehouseStore (reset) and CTutorial (its
-    // level state reset).
+    // Waits for CHelicopter (deleted if present).
+    if (gWarehouseStore) gWarehouseStore->clear();
+    LevelElement = nullptr;
+    // Waits for CTutorial: its level state reset.
 }

@@ -1,8 +1,11 @@
 // level_loader.cpp — the level loading driver.
 #include "level_loader.h"
 
-#include "shell/game_globals.h"
 #include "game_loop.h"
+#include "level/golden_time_panel.h"
+#include "level/start_mission_dialog.h"
+#include "level_start.h"
+#include "shell/game_globals.h"
 #include "shell/loading_screen.h"
 
 void RunLevelLoader(LevelStageFunction levelStartStep) {
@@ -10,9 +13,13 @@ void RunLevelLoader(LevelStageFunction levelStartStep) {
     const int progress = gLoadingScreen->Progress();
     if (progress < 100) {
         if (levelStartStep) levelStartStep(progress);
+        if (LevelStartRefused()) {
+            // The level cannot be built: back to where the player came from.
+            BeginTransition(previousState == GameState::LevelLoading ? GameState::MainMenu : previousState);
+            return;
+        }
     } else {
-        // Waits for CStartMissionDialog and CGoldenTimePanel: the dialog is prepared
-        // with CurrentLevel and the panel's target time.
+        if (gStartMissionDialog && gGoldenTimePanel) gStartMissionDialog->show(CurrentLevel, gGoldenTimePanel->goldTime);
         levelStarted = false;
         BeginTransition(GameState::Level);
     }

@@ -13,7 +13,18 @@
 #include "engine/resource_manager.h"
 #include "engine/sprite.h"
 #include "shell/game_globals.h"
+#include "level/building_catalog.h"
+#include "level/buildings.h"
 #include "level/cursor_message.h"
+#include "level/end_level_screen.h"
+#include "level/golden_time_panel.h"
+#include "level/hire_worker_button.h"
+#include "level/level_clock.h"
+#include "level/money_counter.h"
+#include "level/start_mission_dialog.h"
+#include "level/warehouse_store.h"
+#include "level/workers.h"
+#include "level_start.h"
 #include "level/flying_icons.h"
 #include "level/product_catalog.h"
 #include "level/product_hint.h"
@@ -27,6 +38,8 @@
 #include "shell/season_decoration.h"
 #include "shell/sound_board.h"
 #include "shell/texts.h"
+#include "shell/upgrades.h"
+#include "shell/run_options.h"
 #include "shell/tooltip_box.h"
 #include "shell/top_bar_buttons.h"
 #include "shell/yes_no_dialog.h"
@@ -66,7 +79,9 @@ void CreateSoundAndTexts() {
     gTexts = new CTexts();
     delete gCursorMessage;
     gCursorMessage = new CCursorMessage();
-    // Waits for CBuildingCatalog (building catalogue).
+    delete gBuildingCatalog;
+    gBuildingCatalog = new CBuildingCatalog();
+    gBuildingCatalog->Load();
 }
 
 }  // namespace
@@ -87,7 +102,10 @@ void StartupStage(int stage) {
             delete gProductCatalog;
             gProductCatalog = new CProductCatalog();
             gProductHint = new CProductHint(gProductCatalog);
-            // Waits for CWorkers (then reading the costs document's "Workers").
+            delete gWorkers;
+            gWorkers = new CWorkers();
+            gWorkers->Load();
+            gWorkers->ReadPrices(costsDocument ? costsDocument->FirstChildElement("Workers") : nullptr);
             break;
         case 20:
             CreateSoundAndTexts();
@@ -110,14 +128,19 @@ void StartupStage(int stage) {
         case 45:
             delete gLoadingScreen;
             gLoadingScreen = new CLoadingScreen(LEVEL_LOADING_STEP);
-            // Waits for CLevelClock.
+            delete gLevelClock;
+            gLevelClock = new CLevelClock();
             delete gLevelBackdrop;
             gLevelBackdrop = new CBackdrop(nullptr, L"bg_left_tex", L"bg_right_tex");
             break;
         case 50:
-            // Waits for CUpgrades (reading its document), then the current profile applied:
-            // the map reads "Progress", the garage takes the map's count of won levels, the
-            // upgrade data reads "Upgrade" and recomputes the points.
+            delete gUpgrades;
+            gUpgrades = new CUpgrades(gResourceManager, gProfiles);
+            gUpgrades->ReadDocument();
+            // The current profile applied. Waits for CMap and CGarage: the map reads "Progress",
+            // the garage takes the map's count of won levels.
+            gUpgrades->ApplyCurrentProfile();
+            gUpgrades->ComputeRatingTotal(levelDocument);
             break;
         case 55:
             // Waits for CTutorial.
@@ -127,7 +150,8 @@ void StartupStage(int stage) {
             gFlyingIcons = new CFlyingIcons();
             break;
         case 65:
-            // Waits for CBuildings (empty).
+            delete gBuildings;
+            gBuildings = new CBuildings();
             break;
         case 70:
             delete gSeedCursor;
@@ -136,10 +160,12 @@ void StartupStage(int stage) {
             // Waits for CCarPark (the cars).
             break;
         case 75:
-            // Waits for CGoldenTimePanel.
+            delete gGoldenTimePanel;
+            gGoldenTimePanel = new CGoldenTimePanel();
             break;
         case 80:
-            // Waits for CMoneyCounter.
+            delete gMoneyCounter;
+            gMoneyCounter = new CMoneyCounter();
             delete gTopBar;
             gTopBar = new Sprite(GameTexture(L"game_gui_top_tex"), 0.0f, 0.0f, TOP_BAR_WIDTH, TOP_BAR_HEIGHT);
             DeleteTopBarButtons();
@@ -149,11 +175,17 @@ void StartupStage(int stage) {
             // Waits for CComics.
             break;
         case 90:
-            // Waits for CStartMissionDialog and CEndLevelScreen, the warehouse stock strip
-            // at (1005.4, 384) and CHelicopterScreen.
+            delete gStartMissionDialog;
+            gStartMissionDialog = new CStartMissionDialog();
+            delete gEndLevelScreen;
+            gEndLevelScreen = new CEndLevelScreen();
+            delete gWarehouseStore;
+            gWarehouseStore = new CWarehouseStore();  // with its stock strip at (1005.4, 384)
+            // Waits for CHelicopterScreen.
             break;
         case 95:
-            // Waits for the hire-worker button.
+            delete gHireWorkerButton;
+            gHireWorkerButton = new CHireWorkerButton();
             delete gStatusPanel;
             gStatusPanel = new CStatusPanel();
             break;
@@ -172,6 +204,8 @@ void RunStartupLoader() {
         // until the menu exists the music starts here.
         if (gMusicPlayer) gMusicPlayer->PlayMenuMusic();
         currentState = GameState::MainMenu;
+        // A level asked for on the command line is entered as the map would.
+        if (const int level = TakeRequestedLevel(); level > 0) EnterLevel(level - 1);
     }
     gLogoProgress->Advance();
 }

@@ -187,7 +187,8 @@ CGardener::Event CGardener::Update(float dt) {
     case SOWING:
     case PICKING: {
         animationTime += dt;
-        const int span = lastFrame - firstFrame;
+        // A run shows every frame from the first to the last, both included.
+        const int span = lastFrame - firstFrame + 1;
         const int runs = state == SOWING ? SOW_RUNS : 1;
         const int steps = static_cast<int>(animationTime * fps);
         if (steps < span * runs) {

@@ -10,6 +10,7 @@
 #include "level/cursor_message.h"
 #include "level/mission_goals.h"
 #include "level/money_counter.h"
+#include "level/seed_shop.h"
 #include "level/status_panel.h"
 #include "shell/backdrop.h"
 #include "shell/game_globals.h"
@@ -65,7 +66,6 @@ void CGardens::Create() {
     }
     for (auto& animation : cropAnimations) animation.reset();
     hoveredRow = lastOpenedRow = -1;
-    sowingMode = false;
 }
 
 void CGardens::Connect(CMoneyCounter* newMoney, CMissionGoals* newGoals, CCursorMessage* newMessage,
@@ -76,6 +76,8 @@ void CGardens::Connect(CMoneyCounter* newMoney, CMissionGoals* newGoals, CCursor
     statusPanel = panel;
     warehouse = std::move(newWarehouse);
 }
+
+bool CGardens::SowingMode() const { return seedShop && seedShop->SowingMode(); }
 
 void CGardens::OpenRow(int row, bool atLevelStart) {
     if (row < 0 || row >= ROWS) return;
@@ -140,8 +142,8 @@ bool CGardens::HoverTest(float mx, float my) {
             const SeedBed& bed = row.beds[k];
             if (!Inside(mx, bed.x + HOVER_LEFT, bed.x + HOVER_RIGHT)) continue;
             if (bed.cropType < 0) {
-                if (sowingMode && Inside(my, bed.y + SOW_HOVER_TOP, bed.y + HOVER_BOTTOM)) row.hoveredBed = k;
-            } else if (!sowingMode && bed.stage == RIPE && my >= bed.y + PICK_HOVER_TOP && my <= bed.y + HOVER_BOTTOM) {
+                if (SowingMode() && Inside(my, bed.y + SOW_HOVER_TOP, bed.y + HOVER_BOTTOM)) row.hoveredBed = k;
+            } else if (!SowingMode() && bed.stage == RIPE && my >= bed.y + PICK_HOVER_TOP && my <= bed.y + HOVER_BOTTOM) {
                 row.hoveredBed = k;
             }
         }
@@ -190,7 +192,7 @@ void CGardens::RequestPick(int row, int bedIndex) {
 
 void CGardens::HoldButton(int selectedType, int price) {
     for (int i = 0; i < ROWS; ++i) {
-        if (sowingMode) {
+        if (SowingMode()) {
             if (!ValidSeed(selectedType)) return;
             const int bed = EmptyHoveredBed(i);
             if (bed < 0) continue;
@@ -348,7 +350,7 @@ void CGardens::DrawRow(GardenRow& row) {
     for (int k = 0; k < BEDS; ++k) {
         SeedBed& bed = row.beds[k];
         if (bed.cropType < 0) {
-            if (sowingMode) highlight.Render(bed.x + HIGHLIGHT_X, bed.y + HIGHLIGHT_Y);
+            if (SowingMode()) highlight.Render(bed.x + HIGHLIGHT_X, bed.y + HIGHLIGHT_Y);
         } else if (bed.cropShown) {
             FrameAnimation* crop = cropAnimations[bed.cropType - 1].get();
             if (crop) {

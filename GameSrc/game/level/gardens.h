@@ -21,6 +21,7 @@
 class CCursorMessage;
 class CMissionGoals;
 class CMoneyCounter;
+class CSeedShop;
 class CStatusPanel;
 
 // The warehouse as the gardens see it: room for one more unit, and storing it.
@@ -116,6 +117,10 @@ public:
     // The level's services. Any may be left null (nothing is paid, shown or stored).
     void Connect(CMoneyCounter* money, CMissionGoals* goals, CCursorMessage* message, CStatusPanel* panel,
                  GardenWarehouse warehouse);
+    // The seed panel, which owns the seed selection: while it has a seed
+    // selected the gardens are in sowing mode. Null: never sowing.
+    void Connect(const CSeedShop* shop) { seedShop = shop; }
+    bool SowingMode() const;
 
     void OpenRow(int row, bool atLevelStart = false);
     void SetRowPrice(int row, int price);
@@ -151,7 +156,6 @@ public:
     std::array<GardenRow, ROWS> rows;
     int hoveredRow = -1;
     int lastOpenedRow = -1;
-    bool sowingMode = false;
     float mouseX = 0.0f, mouseY = 0.0f;  // the last hover test's pointer
 
     // The crop pictures of the allowed seed types, index type - 1 (null: not
@@ -172,4 +176,5 @@ private:
     CCursorMessage* message = nullptr;
     CStatusPanel* statusPanel = nullptr;
     GardenWarehouse warehouse;
+    const CSeedShop* seedShop = nullptr;
 };

@@ -65,8 +65,9 @@ void CMoneyCounter::Change(long long delta) {
     // Saturating: no sum of incomes can wrap the money around.
     const int change = ClampToInt(delta);
     amount_ = ClampToInt(static_cast<long long>(amount_) + change);
-    // Nothing changed, nothing to show; a money goal of 0 is still counted.
-    if (change != 0) popup.start(change);
+    // Every operation shows its popup, +0 included (a level that starts
+    // without money shows "+0" at its start).
+    popup.start(change);
     if (goals) goals->count(CMissionGoals::MONEY, change);
 }
 

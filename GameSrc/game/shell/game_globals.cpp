@@ -19,6 +19,7 @@ bool levelFinished = false;
 bool worldRunning = true;
 bool quitRequested = false;
 float musicTimer = 0.0f;
+const TiXmlElement* LevelElement = nullptr;
 
 CScreenFader* gScreenFader = nullptr;
 CDimmer* gDimmer = nullptr;
@@ -51,3 +52,19 @@ Animation* gSeedCursor = nullptr;
 
 CRiver* gRiver = nullptr;
 CSeasonDecoration* gSeasonDecoration = nullptr;
+
+CUpgrades* gUpgrades = nullptr;
+CWorkers* gWorkers = nullptr;
+CHireWorkerButton* gHireWorkerButton = nullptr;
+CBuildingCatalog* gBuildingCatalog = nullptr;
+CBuildings* gBuildings = nullptr;
+CWarehouseStore* gWarehouseStore = nullptr;
+CMoneyCounter* gMoneyCounter = nullptr;
+CLevelClock* gLevelClock = nullptr;
+CGoldenTimePanel* gGoldenTimePanel = nullptr;
+CStartMissionDialog* gStartMissionDialog = nullptr;
+CEndLevelScreen* gEndLevelScreen = nullptr;
+CWarehouseBuilding* gWarehouseBuilding = nullptr;
+CGardens* gGardens = nullptr;
+CSeedShop* gSeedShop = nullptr;
+CMissionGoals* gMissionGoals = nullptr;

@@ -32,6 +32,22 @@ class CProductHint;
 class CFlyingIcons;
 class CCursorMessage;
 class CStatusPanel;
+class TiXmlElement;
+class CUpgrades;
+class CWorkers;
+class CHireWorkerButton;
+class CBuildingCatalog;
+class CBuildings;
+class CWarehouseStore;
+class CWarehouseBuilding;
+class CGardens;
+class CSeedShop;
+class CMissionGoals;
+class CMoneyCounter;
+class CLevelClock;
+class CGoldenTimePanel;
+class CStartMissionDialog;
+class CEndLevelScreen;
 
 // The screen in force. The number 7 is never used.
 enum class GameState : int {
@@ -76,6 +92,8 @@ extern bool levelFinished;
 extern bool worldRunning;
 extern bool quitRequested;
 extern float musicTimer;  // seconds left in the level's music cycle
+// The "Level" element of the level being played (selected at its start).
+extern const TiXmlElement* LevelElement;
 
 // ---- single-instance objects ---------------------------------------------------
 extern CScreenFader* gScreenFader;
@@ -111,3 +129,22 @@ extern CStatusPanel* gStatusPanel;
 // Per-level season objects (null where the season has none).
 extern CRiver* gRiver;
 extern CSeasonDecoration* gSeasonDecoration;
+
+// ---- the level's objects ------------------------------------------------------
+// Made once at start-up and kept (reset between levels).
+extern CUpgrades* gUpgrades;
+extern CWorkers* gWorkers;
+extern CHireWorkerButton* gHireWorkerButton;
+extern CBuildingCatalog* gBuildingCatalog;
+extern CBuildings* gBuildings;
+extern CWarehouseStore* gWarehouseStore;
+extern CMoneyCounter* gMoneyCounter;
+extern CLevelClock* gLevelClock;
+extern CGoldenTimePanel* gGoldenTimePanel;
+extern CStartMissionDialog* gStartMissionDialog;
+extern CEndLevelScreen* gEndLevelScreen;
+// Made by the level start and deleted when the level is left.
+extern CWarehouseBuilding* gWarehouseBuilding;
+extern CGardens* gGardens;
+extern CSeedShop* gSeedShop;
+extern CMissionGoals* gMissionGoals;

@@ -27,6 +27,7 @@ RunState g_run;
 // What `--demo` plays when no script is given: a look at the first screens.
 const char* const DEMO_SNAPSHOTS = "20,60,150,300,600";
 constexpr int DEMO_FRAME_LIMIT = 900;
+constexpr int MAX_LEVEL_NUMBER = 50;
 
 bool ParseFrameList(const std::string& text, std::vector<int>* frames) {
     std::istringstream in(text);
@@ -61,6 +62,7 @@ std::string RunOptionsUsage() {
            "  --snapshots F1,F2,...  write shotNNN.bmp after these frames\n"
            "  --frames N             end the game after N frames\n"
            "  --profile-dir DIR      keep the player profiles under DIR instead of $XDG_DATA_HOME\n"
+           "  --level N              after loading, enter level N (1..50) as the map would\n"
            "  --help                 this text\n"
            "Input file lines: <frame> move X Y | down|up|dblclick BUTTON X Y | click X Y |\n"
            "  wheel N | keydown|keyup|key KEY | close | snapshot   (BUTTON 1 left, 2 right, 4 middle)\n";
@@ -110,6 +112,13 @@ bool ParseRunOptions(int argc, char** argv, RunOptions* out, std::string* error)
             o.frameLimit = std::atoi(v.c_str());
             if (o.frameLimit <= 0) {
                 *error = "--frames takes a positive number";
+                return false;
+            }
+        } else if (arg == "--level") {
+            if (!value(&v)) return false;
+            o.level = std::atoi(v.c_str());
+            if (o.level < 1 || o.level > MAX_LEVEL_NUMBER) {
+                *error = "--level takes a level number 1..50";
                 return false;
             }
         } else if (arg == "--profile-dir") {
@@ -188,3 +197,9 @@ void RunOptionsAfterRender(Engine* engine) {
 }
 
 int RunOptionsFrameNumber() { return g_run.frame; }
+
+int TakeRequestedLevel() {
+    const int level = g_run.options.level;
+    g_run.options.level = 0;
+    return level;
+}

@@ -18,6 +18,7 @@ struct RunOptions {
     std::vector<int> snapshotFrames;   // shotNNN.bmp after these frames
     int frameLimit = 0;                // 0: no limit
     std::string profileFolder;         // instead of $XDG_DATA_HOME
+    int level = 0;                     // 1-based level entered after loading; 0 none
     bool help = false;
 };
 
@@ -33,3 +34,6 @@ bool RunOptionsFrame(Engine* engine);
 void RunOptionsAfterRender(Engine* engine);
 // Frames run so far.
 int RunOptionsFrameNumber();
+// The 1-based level asked for with --level (0: none). Taking it clears it,
+// so the level is entered once.
+int TakeRequestedLevel();

@@ -1,0 +1,248 @@
+// level_start.cpp — the level start, step by step. Every object of the level
+// gets its values here, from the level's element, the costs document and the
+// player's upgrades; each step runs in its own frame.
+#include "level_start.h"
+
+#include <tinyxml.h>
+
+#include <string>
+
+#include "engine/engine.h"
+#include "game_loop.h"
+#include "level/buildings.h"
+#include "level/cursor_message.h"
+#include "level/gardens.h"
+#include "level/golden_time_panel.h"
+#include "level/hire_worker_button.h"
+#include "level/level_clock.h"
+#include "level/level_definition.h"
+#include "level/mission_goals.h"
+#include "level/money_counter.h"
+#include "level/seed_shop.h"
+#include "level/start_mission_dialog.h"
+#include "level/status_panel.h"
+#include "level/warehouse_building.h"
+#include "level/warehouse_store.h"
+#include "level/workers.h"
+#include "level_lifecycle.h"
+#include "platform/text.h"
+#include "shell/dimmer.h"
+#include "shell/game_globals.h"
+#include "shell/image_button.h"
+#include "shell/level_hint.h"
+#include "shell/upgrades.h"
+
+namespace {
+
+constexpr float LEVEL_MUSIC_SECONDS = 150.0f;
+// Garden rows open from the bottom one up; row r costs "GR<4 - r>".
+constexpr const char* ROW_PRICE_KEYS[CGardens::ROWS] = {"GR4", "GR3", "GR2", "GR1"};
+
+bool refused = false;
+
+int IntOf(const TiXmlElement* e, const char* name, int fallback = 0) {
+    int value = fallback;
+    if (e) e->QueryIntAttribute(name, &value);
+    return value;
+}
+
+float RealOf(const TiXmlElement* e, const char* name) {
+    double value = 0.0;
+    if (e) e->QueryDoubleAttribute(name, &value);
+    return static_cast<float>(value);
+}
+
+void Log(const std::string& text) {
+    if (gEngine) gEngine->System_Log(L"%ls", platform::Utf8ToWide(text).c_str());
+}
+
+// The store's add as the start dialog and the gardens see it.
+void StoreGoods(ProductType type, int count) {
+    if (gWarehouseStore) gWarehouseStore->add(type, count);
+}
+
+void CancelSeedSelection() {
+    if (gSeedShop) gSeedShop->Deselect();
+}
+
+BuildingServices MakeBuildingServices() {
+    BuildingServices services;
+    services.engine = gEngine;
+    services.catalog = gBuildingCatalog;
+    services.workers = gWorkers;
+    services.warehouse = gWarehouseStore;
+    services.money = gMoneyCounter;
+    services.goals = gMissionGoals;
+    services.message = gCursorMessage;
+    services.panel = gStatusPanel;
+    services.cancelSeed = CancelSeedSelection;
+    // Waits for CTutorial: the run-finished event of the first building.
+    return services;
+}
+
+// Step 0: the level's element, the clock, the golden time, the hint.
+void SelectLevel() {
+    LevelSubState = SubState::Playing;
+    if (gLevelClock) gLevelClock->reset();
+    LevelElement = level_definition::SelectLevel(levelDocument, CurrentLevel);
+    std::string problem;
+    if (!level_definition::CheckLevel(LevelElement, &problem)) {
+        Log("Level " + std::to_string(CurrentLevel + 1) + " can't start: " + problem + ".");
+        LevelElement = nullptr;
+        refused = true;
+        return;
+    }
+    if (gGoldenTimePanel) gGoldenTimePanel->start(RealOf(LevelElement, "GoldTime"));
+    if (gLevelHint) gLevelHint->SetHintIds(LevelElement->Attribute("Hint"));
+    musicTimer = LEVEL_MUSIC_SECONDS;
+    if (gMoneyCounter) gMoneyCounter->resetHover();
+}
+
+// Step 10: the helicopter, the warehouse and its screen.
+void SetUpWarehouse() {
+    // Waits for CHelicopter and CHelicopterScreen: with "Helicopter" 0 or more the helicopter
+    // is made with the helicopter level, the landing place (579, 85), its speed and the season.
+    delete gWarehouseBuilding;
+    gWarehouseBuilding = new CWarehouseBuilding();
+    gWarehouseBuilding->create(CurrentSeason);
+    if (gWarehouseStore) {
+        gWarehouseStore->clear();
+        gWarehouseStore->capacity = gUpgrades ? gUpgrades->WarehouseSize() : CUpgrades::FALLBACK_WAREHOUSE_SIZE;
+    }
+    // Waits for CWarehouseScreen: made with the warehouse size, the season and its cars.
+    if (gCursorMessage) gCursorMessage->setMarkPoint(gWarehouseBuilding->deliveryX, gWarehouseBuilding->deliveryY);
+}
+
+// Step 20: the workers on the season's roads.
+void SetUpWorkers() {
+    if (!gWorkers) return;
+    gWorkers->Clear();
+    gWorkers->StartLevel(CurrentSeason);
+    gWorkers->SetSpeed(static_cast<float>(gUpgrades ? gUpgrades->WorkerSpeed() : CUpgrades::FALLBACK_FACTOR));
+    const int count = IntOf(LevelElement, "Workers_number");
+    for (int i = 0; i < count && i < CWorkers::MAX_WORKERS; ++i) gWorkers->AddWorker();
+    if (gHireWorkerButton) {
+        gHireWorkerButton->Connect(gWorkers, gMoneyCounter, gCursorMessage, CancelSeedSelection);
+        gHireWorkerButton->StartLevel(CurrentLevel == 0);
+    }
+}
+
+// Step 30: the four seed-bed rows, the bottom ones open.
+void SetUpGardens() {
+    delete gMissionGoals;  // built at step 60; the gardens count their harvest into it
+    gMissionGoals = new CMissionGoals();
+    delete gGardens;
+    gGardens = new CGardens();
+    gGardens->Connect(gMoneyCounter, gMissionGoals, gCursorMessage, gStatusPanel,
+                      GardenWarehouse{[](ProductType) { return gWarehouseStore && gWarehouseStore->fitting(1) > 0; },
+                                      [](ProductType type) { StoreGoods(type, 1); }});
+    const int open = IntOf(LevelElement, "Garden_rows_number");
+    for (int row = CGardens::ROWS - 1; row >= CGardens::ROWS - open && row >= 0; --row) gGardens->OpenRow(row, true);
+    const TiXmlElement* rows = costsDocument ? costsDocument->FirstChildElement("Garden_rows") : nullptr;
+    for (int row = 0; row < CGardens::ROWS; ++row)
+        gGardens->SetRowPrice(row, IntOf(rows ? rows->FirstChildElement(ROW_PRICE_KEYS[row]) : nullptr, "Cost"));
+    gGardens->SetStageTime(static_cast<float>(gUpgrades ? gUpgrades->GrowthTime() : CUpgrades::FALLBACK_GROWTH_TIME));
+}
+
+// Step 40: the cars, and the level's buttons and dimmer at rest.
+void ResetButtons() {
+    // Waits for CCarPark: set up for the season with its car count and speed.
+    for (CImageButton* button : {gHintButton, gOptionsButton, gHintCloseButton}) {
+        if (!button) continue;
+        button->hovered = false;
+        button->hoverTime = 0.0f;
+    }
+    if (gDimmer) gDimmer->StopFade();
+}
+
+// Step 50: the seed panel and the seeds the beds allow.
+void SetUpSeeds() {
+    delete gSeedShop;
+    gSeedShop = new CSeedShop();
+    int taken = 0;
+    for (const TiXmlElement* seed = LevelElement->FirstChildElement("Seed");
+         seed && taken < level_definition::MAX_SEEDS; seed = seed->NextSiblingElement("Seed"), ++taken) {
+        const int type = IntOf(seed, "Type");
+        gSeedShop->Add(type, costsDocument);
+        if (gGardens) gGardens->AllowSeed(type);
+    }
+    gSeedShop->Finish();
+    if (gGardens) gGardens->Connect(gSeedShop);
+}
+
+// Step 60: the start goods, the goals and the start money.
+void SetUpGoals() {
+    if (gMissionGoals) gMissionGoals->build(LevelElement);
+    if (gStartMissionDialog && gWarehouseBuilding) {
+        gStartMissionDialog->goals = gMissionGoals;
+        gStartMissionDialog->storeGoods = StoreGoods;
+        gStartMissionDialog->setUp(LevelElement, gWarehouseBuilding->deliveryX, gWarehouseBuilding->deliveryY);
+    }
+    if (gMoneyCounter) {
+        gMoneyCounter->goals = gMissionGoals;
+        gMoneyCounter->reset();
+        gMoneyCounter->earn(IntOf(LevelElement, "StartMoney"));
+    }
+}
+
+// Step 70: the season's picture and decorations.
+void SetUpScreen() {
+    // Waits for CGameMenu: reset to invisible.
+    levelFinished = false;
+    worldRunning = true;
+    SetupSeason(CurrentSeason);
+}
+
+// Step 80: the buildings on their lots.
+void SetUpBuildings() {
+    if (!gBuildings) return;
+    gBuildings->Clear();
+    gBuildings->Connect(MakeBuildingServices());
+    const float workingSpeed =
+        static_cast<float>(gUpgrades ? gUpgrades->WorkingSpeed() : CUpgrades::FALLBACK_FACTOR);
+    for (const TiXmlElement* b = LevelElement->FirstChildElement("Building"); b; b = b->NextSiblingElement("Building"))
+        gBuildings->Add(IntOf(b, "Type"), IntOf(b, "Upgrade"), RealOf(b, "X"), RealOf(b, "Y"), IntOf(b, "Point"),
+                        workingSpeed);
+    gBuildings->AssignLotPictures();
+}
+
+// Step 90: the tutorial and the status panel.
+void SetUpStatus() {
+    // Waits for CTutorial: prepared for CurrentLevel.
+    if (!gStatusPanel) return;
+    gStatusPanel->startLevel(CurrentLevel);
+    gStatusPanel->setFigures(gWorkers ? gWorkers->FreeCount() : 0, gWorkers ? gWorkers->Count() : 0,
+                             gWarehouseStore ? gWarehouseStore->total() : 0,
+                             gWarehouseStore ? gWarehouseStore->capacity : 0);
+}
+
+}  // namespace
+
+void LevelStartStep(int step) {
+    if (step == 0) {
+        refused = false;
+        SelectLevel();
+        return;
+    }
+    if (refused || !LevelElement) return;
+    switch (step) {
+        case 10: SetUpWarehouse(); break;
+        case 20: SetUpWorkers(); break;
+        case 30: SetUpGardens(); break;
+        case 40: ResetButtons(); break;
+        case 50: SetUpSeeds(); break;
+        case 60: SetUpGoals(); break;
+        case 70: SetUpScreen(); break;
+        case 80: SetUpBuildings(); break;
+        case 90: SetUpStatus(); break;
+        default: break;
+    }
+}
+
+bool LevelStartRefused() { return refused; }
+
+void EnterLevel(int level) {
+    CurrentLevel = level;
+    CurrentSeason = level_definition::SeasonOf(level_definition::SelectLevel(levelDocument, level));
+    BeginTransition(GameState::LevelLoading);
+}
