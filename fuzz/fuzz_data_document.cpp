@@ -1,14 +1,26 @@
 // fuzz_data_document.cpp — data documents and the text table on any bytes:
 // the bytes are parsed the way the game parses a document from the resource
 // manager (text ending in one zero byte, in a buffer of exactly that size),
-// then read the way the level start and the text table read them.
+// then read the way the level start and the text table read them. The same
+// bytes are also the shop document "shop_xml", read through the resource
+// manager, and their first element a player's "Upgrade" element: every list
+// must stay within five levels and every bought level inside its list.
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <tinyxml.h>
 
+#include <unistd.h>
+
+#include "engine/resource_manager.h"
+#include "platform/files.h"
+#include "platform/text.h"
 #include "shell/texts.h"
+#include "shell/upgrades.h"
 #include "shell/xml_text.h"
 
 namespace {
@@ -22,6 +34,67 @@ long long Walk(const TiXmlNode* node) {
         sum += Walk(e);
     }
     return sum;
+}
+
+// "shop_xml" declared on a file of its own that every run rewrites.
+struct ShopFixture {
+    std::filesystem::path file =
+        std::filesystem::temp_directory_path() / ("fuzz_shop_" + std::to_string(::getpid()) + ".xml");
+    ResourceManager resources{nullptr};
+    ShopFixture() {
+        const std::string script =
+            "Resource \"shop_xml\" { filename = \"" + platform::WideToUtf8(platform::EnginePath(file.string())) + "\" }\n";
+        resources.ParseScriptText(L"fuzz_shop.res", script.c_str(), script.size());
+    }
+    ~ShopFixture() {
+        std::error_code error;
+        std::filesystem::remove(file, error);
+    }
+};
+
+bool Bounded(const UpgradeList& list) {
+    return list.count >= 0 && list.count <= UpgradeList::MAX_LEVELS && list.level >= 0 &&
+           list.level < std::max(list.count, 1);
+}
+
+void Check(const CUpgrades& upgrades) {
+    for (int i = 0; i < CUpgrades::FARM_LISTS; ++i)
+        if (!Bounded(upgrades.List(static_cast<FarmUpgrade>(i)))) std::abort();
+    for (int i = 0; i < CUpgrades::CAR_LISTS; ++i)
+        for (int s = 0; s < CUpgrades::SEASONS; ++s)
+            if (!Bounded(*upgrades.List(static_cast<CarUpgrade>(i), s))) std::abort();
+}
+
+// Reads the bytes as the shop, applies their first element as the profile's
+// "Upgrade" and buys one level of every list, checking the bounds after each step.
+void FuzzShop(const uint8_t* data, size_t size, TiXmlDocument& document) {
+    static ShopFixture fixture;
+    std::ofstream(fixture.file, std::ios::binary)
+        .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+
+    CUpgrades upgrades(&fixture.resources, nullptr);
+    upgrades.ReadDocument();
+    Check(upgrades);
+    upgrades.ApplyProfile(document.FirstChildElement());
+    Check(upgrades);
+    upgrades.AddPoints(size > 0 ? data[0] : 0);
+    for (int i = 0; i < CUpgrades::FARM_LISTS; ++i) {
+        const auto list = static_cast<FarmUpgrade>(i);
+        if (upgrades.CanBuy(list)) upgrades.SubtractPoints(upgrades.NextPrice(list));
+        upgrades.SetLevel(list, upgrades.List(list).level + 1);
+    }
+    for (int i = 0; i < CUpgrades::CAR_LISTS; ++i)
+        for (int s = -1; s <= CUpgrades::SEASONS; ++s) {
+            const auto list = static_cast<CarUpgrade>(i);
+            const UpgradeList* seasonList = upgrades.List(list, s);
+            upgrades.SetLevel(list, s, seasonList ? seasonList->level + 1 : 1);
+        }
+    Check(upgrades);
+    volatile double sink = upgrades.HelicopterLevel() + upgrades.HelicopterSpeed() + upgrades.WarehouseSize() +
+                           upgrades.WorkerSpeed() + upgrades.GrowthTime() + upgrades.WorkingSpeed();
+    for (int s = 0; s < CUpgrades::SEASONS; ++s)
+        sink = sink + upgrades.ItemsPerSlot(s) + upgrades.CarSpeed(s) + upgrades.CarCount(s);
+    (void)sink;
 }
 
 }  // namespace
@@ -38,5 +111,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     CTexts texts(text.get());
     texts.GetText(L"Menu");
+
+    FuzzShop(data, size, document);
     return 0;
 }

@@ -41,6 +41,11 @@ constexpr size_t MAX_BUILDING_NAME = 57;
 constexpr int MAX_RECIPES = 3;
 constexpr int MAX_RECIPE_INPUTS = 4;
 constexpr size_t MAX_RECIPE_TEXT = 51;
+constexpr int MAX_UPGRADE_LEVELS = 5;
+constexpr size_t MAX_CAR_COST_TEXT = 95;
+constexpr int SEASONS = 5;
+constexpr int MAX_HELICOPTER_LEVEL = 3;
+constexpr int MAX_CARS = 3;
 
 // The garage's help list: building type and the first level (from 1) it is shown unlocked for.
 const std::vector<std::pair<int, int>> HELP_LIST = {
@@ -374,6 +379,68 @@ TEST_F(LevelDocuments, RoadsAreConnectedAndShortEnoughToWalk) {
                 EXPECT_LT(length, MAX_WAY_LENGTH) << "the way from point " << key << " through " << next;
             }
         }
+    }
+}
+
+// The garage's lists: where they stand, whether each level must give more (or,
+// for the growth time, less) than the one before, whether only the whole part
+// counts, and the largest whole value their users take.
+struct ShopList {
+    const char* group;
+    const char* list;
+    bool lessIsBetter;
+    bool whole;
+    int maxWhole;  // 0: no limit
+};
+const ShopList SHOP_LISTS[] = {
+    {"Car", "Speed", false, false, 0},          {"Car", "NumCar", false, true, MAX_CARS},
+    {"Car", "NumItemsPerSlot", false, true, 0}, {"Helicopter", "Speed", false, false, 0},
+    {"Helicopter", "Level", false, true, MAX_HELICOPTER_LEVEL}, {"Worker", "Speed", false, false, 0},
+    {"Worker", "WorkingSpeed", false, false, 0}, {"Warehouse", "Size", false, true, 0},
+    {"Garden", "GrowthTime", true, true, 0},
+};
+
+TEST_F(LevelDocuments, ShopListsGrowLevelByLevelAndFitTheFarm) {
+    TiXmlDocument shop;
+    Load("shop_xml", shop);
+    for (const ShopList& expected : SHOP_LISTS) {
+        SCOPED_TRACE(std::string(expected.group) + "/" + expected.list);
+        const TiXmlElement* group = shop.FirstChildElement(expected.group);
+        const TiXmlElement* list = group ? group->FirstChildElement(expected.list) : nullptr;
+        ASSERT_TRUE(list);
+        const auto levels = Children(list, "UP");
+        ASSERT_TRUE(!levels.empty() && levels.size() <= static_cast<size_t>(MAX_UPGRADE_LEVELS)) << levels.size();
+        const bool car = std::string(expected.group) == "Car";
+        double previous = 0.0;
+        for (size_t k = 0; k < levels.size(); ++k) {
+            SCOPED_TRACE("level " + std::to_string(k + 1));
+            double value = 0.0;
+            EXPECT_EQ(levels[k]->QueryDoubleAttribute("Value", &value), TIXML_SUCCESS);
+            if (expected.whole) value = std::trunc(value);
+            EXPECT_GT(value, 0.0);
+            EXPECT_TRUE(expected.maxWhole == 0 || value <= expected.maxWhole) << value;
+            const bool better = expected.lessIsBetter ? value < previous : value > previous;
+            EXPECT_TRUE(k == 0 || better) << value << " after " << previous;
+            previous = value;
+
+            // The first level is what every player has; the others are bought.
+            const std::string costText = levels[k]->Attribute("Cost") ? levels[k]->Attribute("Cost") : "";
+            const std::vector<int> costs = IntList(costText);
+            const size_t prices = car ? SEASONS : 1;
+            EXPECT_TRUE(costs.size() == prices && costText.size() <= MAX_CAR_COST_TEXT) << costText;
+            for (int cost : costs) {
+                EXPECT_TRUE(k == 0 ? cost == 0 : cost > 0) << costText;
+            }
+        }
+    }
+
+    // Start goods arrive without asking the warehouse for room: the first size holds them in every level.
+    const TiXmlElement* size = shop.FirstChildElement("Warehouse")->FirstChildElement("Size")->FirstChildElement("UP");
+    const int startSize = static_cast<int>(std::atof(size->Attribute("Value")));
+    for (size_t n = 0; n < Levels().size(); ++n) {
+        int start = 0;
+        for (const TiXmlElement* good : Children(Levels()[n], "Start")) start += IntAttr(good, "Count");
+        EXPECT_LE(start, startSize) << "level " << n + 1;
     }
 }
 
