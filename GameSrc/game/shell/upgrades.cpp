@@ -96,7 +96,9 @@ constexpr int READ_LEVEL = 1;
 
 }  // namespace
 
-int UpgradeList::Clamp(int index) const { return count > 0 ? std::clamp(index, 0, count - 1) : 0; }
+int UpgradeList::Clamp(long long index) const {
+    return count > 0 ? static_cast<int>(std::clamp<long long>(index, 0, count - 1)) : 0;
+}
 
 CUpgrades::CUpgrades(ResourceManager* resources, CProfiles* profiles) : resources(resources), profiles(profiles) {}
 
@@ -147,13 +149,13 @@ void CUpgrades::ApplyProfile(TiXmlElement* element) {
     points = ReadIntAttribute(element, POINTS_ATTRIBUTE);
     for (int i = 0; i < FARM_LISTS; ++i) {
         UpgradeList& list = List(static_cast<FarmUpgrade>(i));
-        list.level = list.Clamp(ReadIntAttribute(element, FARM_PLACES[i].attribute) - 1);
+        list.level = list.Clamp(ReadIntAttribute(element, FARM_PLACES[i].attribute) - 1LL);
     }
     for (int i = 0; i < CAR_LISTS; ++i) {
         // A season the text leaves out reads as 0, like a missing number: the first level.
         const auto levels = SplitNumbers(ReadTextAttribute(element, CAR_PLACES[i].attribute), nullptr);
         std::array<UpgradeList, SEASONS>& seasons = Seasons(static_cast<CarUpgrade>(i));
-        for (int s = 0; s < SEASONS; ++s) seasons[s].level = seasons[s].Clamp(levels[s] - 1);
+        for (int s = 0; s < SEASONS; ++s) seasons[s].level = seasons[s].Clamp(levels[s] - 1LL);
     }
 }
 

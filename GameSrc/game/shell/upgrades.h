@@ -24,13 +24,13 @@ struct UpgradeList {
     std::array<int, MAX_LEVELS> cost{};
     std::array<double, MAX_LEVELS> value{};
 
-    bool HasNextLevel() const { return level + 1 < count; }
+    bool HasNextLevel() const { return level >= 0 && level + 1 < count; }
     // The price of the next level; 0 when there is none.
     int NextCost() const { return HasNextLevel() ? cost[level + 1] : 0; }
     // The bought level's value, or fallback for a list that holds no level.
     double Current(double fallback) const { return level >= 0 && level < count ? value[level] : fallback; }
-    // Level index from a 1-based profile number, kept inside the list.
-    int Clamp(int index) const;
+    // The level index kept inside the list (0 for a list without levels).
+    int Clamp(long long index) const;
 };
 
 // The six lists bought once for the whole farm.
