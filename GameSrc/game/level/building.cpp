@@ -94,8 +94,8 @@ void CBuilding::SetLevel(int newLevel) {
 }
 
 void CBuilding::SetLotPicture(int number) {
-    const int n = std::clamp(number, 1, LOT_PICTURES);
-    lot.SetTexture(GameTexture((L"level_0_" + std::to_wstring(n) + L"_tex").c_str()));
+    lotPicture = std::clamp(number, 1, LOT_PICTURES);
+    lot.SetTexture(GameTexture((L"level_0_" + std::to_wstring(lotPicture) + L"_tex").c_str()));
     lot.SetTextureRect(0.0f, 0.0f, PICTURE_SIZE, PICTURE_SIZE);
 }
 
@@ -332,7 +332,7 @@ void CBuilding::Draw() {
     if (working) timer.Draw(timerX, timerY, remaining, workTime);
     if (level < MAX_LEVEL && !busy && marker.sign.GetTexture()) marker.Draw();
     DrawChooser();
-    popup.Draw();
+    if (popup.icon.GetTexture()) popup.Draw();
 }
 
 void CBuilding::DrawLotSigns() {

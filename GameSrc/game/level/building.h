@@ -142,6 +142,7 @@ public:
     float timerX = 0.0f, timerY = 0.0f;
     float missingX = 0.0f, missingY = 0.0f;
 
+    int lotPicture = 1;  // 1..LOT_PICTURES
     int currentRecipe = 0;
     bool chooserOpen = false;
     int hoveredRecipe = -1;

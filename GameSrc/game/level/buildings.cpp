@@ -117,9 +117,12 @@ int CBuildings::SendWorker(CBuilding& building, int jobKind) {
         Log(L"Buildings: no worker can reach point %d of \"%s\"", building.point, building.kind.name.c_str());
         return -1;
     }
-    if (services.cancelSeed) services.cancelSeed();
     const int worker = services.workers->Assign(jobKind, building.point);
-    if (worker < 0) ShowNoWorker();
+    if (worker < 0) {
+        Log(L"Buildings: no way leads from home to point %d of \"%s\"", building.point, building.kind.name.c_str());
+        return -1;
+    }
+    if (services.cancelSeed) services.cancelSeed();
     return worker;
 }
 
