@@ -28,6 +28,9 @@
 #include "level/warehouse_store.h"
 #include "level/workers.h"
 #include "level_fixture.h"
+#include "engine/resource_manager.h"
+#include "platform/files.h"
+#include "platform/image_codec.h"
 #include "shell/game_globals.h"
 #include "shell/texts.h"
 #include "shell/tooltip_box.h"
@@ -608,6 +611,58 @@ TEST_F(BuildingsTest, MissingPicturesDrawNothing) {
         buildings.DrawHints();
     });
     EXPECT_TRUE(quads.empty());
+}
+
+// With its pictures, a working mill shows its run's frame at its anchor, the
+// timer's bar as far as the run has gone, and its info box above it.
+TEST_F(BuildingsTest, WorkingBuildingDrawsItsFrameTimerAndInfoBox) {
+    const auto file = [&](const wchar_t* name) { return platform::NativePath(screen.engine->Resource_MakePath(name)); };
+    // Thirty frames of 160 x 160, five to a row.
+    const std::vector<uint32_t> sheet(800 * 960, 0xFF808080), timer(45 * 25, 0xFF00FF00), hint(224 * 18, 0xFFFFFFFF);
+    ASSERT_TRUE(platform::WriteBmp(file(L"buildings_sheet.bmp"), sheet.data(), 800, 960));
+    ASSERT_TRUE(platform::WriteBmp(file(L"buildings_timer.bmp"), timer.data(), 45, 25));
+    ASSERT_TRUE(platform::WriteBmp(file(L"buildings_hint.bmp"), hint.data(), 224, 18));
+    const std::string script =
+        "Texture buildings_sheet { filename = buildings_sheet.bmp }\n"
+        "Animation mill_tex_1 { texture = buildings_sheet rect = 0, 0, 160, 160 frames = 30 fps = 24 hotspot = 80, 80 }\n"
+        "Texture build_timer_tex { filename = buildings_timer.bmp }\n"
+        "Texture hint_top_tex { filename = buildings_hint.bmp }\n";
+    ResourceManager resources;
+    resources.ParseScriptText(L"buildings_test.res", script.c_str(), script.size());
+    gResourceManager = &resources;
+
+    CBuilding& mill = Place(MILL, 1);
+    mill.StartRun();
+    buildings.Produce(WORK_TIME / 2);  // halfway: 24 frames on, past the loop's end
+    ASSERT_TRUE(mill.working);
+    const auto quads = screen.Drawn([&] { buildings.Draw(); });
+    gResourceManager = nullptr;
+
+    ASSERT_EQ(quads.size(), 3u);
+    const DrawnQuad& picture = quads[0];
+    EXPECT_FLOAT_EQ(picture.Left(), BX - 80.0f);
+    EXPECT_FLOAT_EQ(picture.Top(), BY - 80.0f);
+    EXPECT_FLOAT_EQ(picture.Width(), 160.0f);
+    const Animation& sprite = *mill.pictures[1];
+    EXPECT_EQ(mill.runFrame, 24 % CBuilding::RUN_LOOP_LAST);
+    EXPECT_FLOAT_EQ(picture.v[0].tx, (mill.runFrame % 5) * 160.0f / sprite.texWidth);
+    EXPECT_FLOAT_EQ(picture.v[0].ty, (mill.runFrame / 5) * 160.0f / sprite.texHeight);
+    EXPECT_FLOAT_EQ(quads[1].Left(), mill.timerX);
+    EXPECT_FLOAT_EQ(quads[1].Width(), CProductionTimer::FRAME_WIDTH);
+    EXPECT_FLOAT_EQ(quads[2].Left(), mill.timerX + CProductionTimer::BAR_X);
+    EXPECT_FLOAT_EQ(quads[2].Top(), mill.timerY + CProductionTimer::BAR_Y);
+    EXPECT_FLOAT_EQ(quads[2].Width(), static_cast<float>(CProductionTimer::BarWidth(mill.remaining, WORK_TIME)));
+    EXPECT_FLOAT_EQ(quads[2].Width(), 20.0f);
+
+    gResourceManager = &resources;
+    CBuildingInfoBox box;
+    gResourceManager = nullptr;
+    const auto hints = screen.Drawn([&] { box.Draw(BX, BY, mill.kind, L"Level 1", 0, 255.0f); });
+    ASSERT_EQ(hints.size(), 1u);
+    EXPECT_FLOAT_EQ(hints[0].Width(), CBuildingInfoBox::WIDTH);
+    EXPECT_FLOAT_EQ(hints[0].Left(), std::floor(BX - CBuildingInfoBox::WIDTH / 2));
+    EXPECT_FLOAT_EQ(hints[0].Top(), BY - 80.0f - CBuildingInfoBox::Height(1));
+    buildings.Clear();
 }
 
 // ---- the parts ----------------------------------------------------------------------

@@ -41,8 +41,9 @@ float CBuildingInfoBox::Height(int recipeCount) {
 }
 
 void CBuildingInfoBox::Place(float anchorX, float anchorY, int recipeCount, float* left, float* top) {
-    *left = std::clamp(anchorX - WIDTH / 2, 0.0f, SCREEN_WIDTH - WIDTH);
-    *top = std::max(anchorY - ABOVE_ANCHOR - Height(recipeCount), 0.0f);
+    // On whole pixels, so that the pieces keep their width when drawn.
+    *left = std::floor(std::clamp(anchorX - WIDTH / 2, 0.0f, SCREEN_WIDTH - WIDTH));
+    *top = std::floor(std::max(anchorY - ABOVE_ANCHOR - Height(recipeCount), 0.0f));
 }
 
 float CBuildingInfoBox::RowWidth(int inputCount) {
