@@ -170,7 +170,9 @@ void RunPlaying() {
         UpdateLevelWorld();
     }
     CStartMissionDialog* dialog = gStartMissionDialog;
-    if (dialog && (!levelStarted || dialog->visible() || dialog->closing())) {
+    // The start window runs until the level has started and the window has faded
+    // out (its closing, once asked for, ends with levelStarted).
+    if (dialog && (!levelStarted || dialog->visible())) {
         if (!dialog->closing()) {
             if (gEngine->Input_GetKeyState(KEY_ENTER)) dialog->startKeyPressed();
             else if (gEngine->Input_GetKeyState(VK_LBUTTON_CODE)) dialog->startClicked();

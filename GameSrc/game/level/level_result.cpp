@@ -10,6 +10,7 @@
 #include "level/level_clock.h"
 #include "level/mission_goals.h"
 #include "shell/game_globals.h"
+#include "shell/upgrades.h"
 #include "shell/profile_document.h"
 #include "shell/profiles.h"
 
@@ -39,7 +40,6 @@ LevelResult RecordLevelResult(CProfiles* profiles, const TiXmlDocument* levelDoc
     LevelResult result;
     result.gold = gold;
     result.shopPoints = LevelPoints(levelElement, gold);
-    // Waits for CUpgrades: AddPoints(result.shopPoints), which writes "Points" to the profile and saves it.
 
     const TiXmlElement* profile = profiles ? profiles->profileElement : nullptr;
     result.totalBefore = RatingTotal(levelDocument, profile);
@@ -51,7 +51,6 @@ LevelResult RecordLevelResult(CProfiles* profiles, const TiXmlDocument* levelDoc
     }
     result.levelScore = LevelScore(seconds, goldTime);
     result.totalAfter = RatingTotal(levelDocument, profile);
-    // Waits for CUpgrades: ComputeRatingTotal, so the map shows result.totalAfter.
     return result;
 }
 
@@ -59,9 +58,14 @@ bool CheckLevelEnd(const CMissionGoals& goals, const CLevelClock& clock, const C
                    const TiXmlElement* levelElement, CEndLevelScreen& screen) {
     if (levelFinished || !goals.allComplete()) return false;
     levelFinished = true;
-    // Waits for CSeedShop: cancel the selected seed (no more sowing once the level has ended).
     const LevelResult result = RecordLevelResult(gProfiles, levelDocument, levelElement, CurrentLevel, clock.elapsed(),
                                                  goldenTime.goldTime, goldenTime.stillGold);
+    // The shop points are the player's at once ("Points" written and saved), and the
+    // rating total follows the new record.
+    if (gUpgrades) {
+        gUpgrades->AddPoints(result.shopPoints);
+        gUpgrades->ComputeRatingTotal(levelDocument);
+    }
     screen.show(CurrentLevel, clock.elapsed(), result.gold, result.levelScore, result.totalBefore, result.totalAfter,
                 result.shopPoints);
     // Waits for CMap: ReadProgress(first record, afterWin true) and its button bar's count of won levels.

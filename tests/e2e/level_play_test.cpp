@@ -1,0 +1,117 @@
+// A level played through the game's own input path: `game --level 1` on the
+// virtual clock with a script of pointer and key events, as a player would
+// play it — start the level, pick the seed, sweep it over the beds, ask for
+// the ripe crops — until the goals are met, the end screen shows and Enter
+// leaves it. The profile must then hold the won level and its points.
+#include <cmath>
+#include <sstream>
+
+#include <tinyxml.h>
+
+#include "e2e/game_run_fixture.h"
+#include "level/gardens.h"
+#include "level/seed_shop.h"
+
+using namespace e2e;
+
+namespace {
+
+constexpr int STEP_MS = 40;  // virtual milliseconds per frame
+
+int FrameAt(double seconds) { return static_cast<int>(seconds * 1000.0 / STEP_MS); }
+
+struct Point {
+    int x, y;
+};
+
+// The middle of a bed of the bottom garden row (the one the first level opens).
+Point BedPoint(int bed) {
+    const int row = CGardens::ROWS - 1;
+    const double slope = std::sin(CGardens::SLOPE_DEGREES * 3.14159265 / 180.0);
+    const double x = CGardens::ROW_X + CGardens::ROW_STEP_X * row + CGardens::BED_STEP * bed;
+    const double y = CGardens::ROW_Y + CGardens::ROW_STEP_Y * row + CGardens::BED_STEP * bed * slope;
+    return {static_cast<int>(x + 50.0), static_cast<int>(y + 66.0)};
+}
+
+// The first seed packet of the seed panel.
+Point SeedPacket() {
+    return {static_cast<int>(CSeedShop::ENTRY_X + (CSeedShop::HOVER_LEFT + CSeedShop::HOVER_RIGHT) / 2),
+            static_cast<int>(CSeedShop::ENTRY_Y + (CSeedShop::HOVER_TOP + CSeedShop::HOVER_BOTTOM) / 2)};
+}
+
+class Script {
+public:
+    void Click(int frame, Point p) {
+        Line(frame, "move", p);
+        Line(frame + 1, "down 1", p);
+        Line(frame + 2, "up 1", p);
+    }
+    // The left button held while the pointer sweeps over the row's beds.
+    void Sweep(int frame) {
+        Line(frame, "move", BedPoint(0));
+        Line(frame + 1, "down 1", BedPoint(0));
+        for (int bed = 1; bed < CGardens::BEDS; ++bed) Line(frame + 1 + bed, "move", BedPoint(bed));
+        Line(frame + 1 + CGardens::BEDS, "up 1", BedPoint(CGardens::BEDS - 1));
+    }
+    void Key(int frame, const char* key) {
+        text << frame << " keydown " << key << "\n" << frame + 1 << " keyup " << key << "\n";
+    }
+    std::string Text() const { return text.str(); }
+
+private:
+    void Line(int frame, const char* what, Point p) { text << frame << ' ' << what << ' ' << p.x << ' ' << p.y << "\n"; }
+    std::ostringstream text;
+};
+
+class LevelPlay : public GameRun {};
+
+TEST_F(LevelPlay, TheFirstLevelIsWonWithTheMouseAndRecordedInTheProfile) {
+    Script script;
+    script.Key(FrameAt(16.0), "enter");  // the start window: the level begins
+    // Every few seconds: the seed on the empty beds, the seed put back, the ripe crops asked for.
+    const double playEnd = 100.0;
+    for (double t = 18.0; t < playEnd; t += 4.0) {
+        const int f = FrameAt(t);
+        script.Click(f, SeedPacket());
+        script.Sweep(f + 4);
+        script.Click(f + 12, SeedPacket());
+        script.Sweep(f + 16);
+    }
+    for (double t = playEnd + 2.0; t < playEnd + 8.0; t += 1.0) script.Key(FrameAt(t), "enter");  // leave the end screen
+    {
+        std::ofstream out(folder / "play.txt");
+        out << script.Text();
+    }
+    const int endScreenFrame = FrameAt(playEnd);
+    const std::string options = "--level 1 --virtual-clock=" + std::to_string(STEP_MS) + " --input play.txt --frames " +
+                                std::to_string(FrameAt(playEnd + 10.0)) + " --snapshots " +
+                                std::to_string(FrameAt(30.0)) + "," + std::to_string(endScreenFrame);
+    ASSERT_EQ(Run(options), 0) << ReadBytes(folder / "run.out");
+
+    const std::string log = ReadLogAscii(folder / "game.log");
+    EXPECT_EQ(log.find("can't start"), std::string::npos) << log;
+    EXPECT_GT(DistinctColours(folder / "shot000.bmp"), 100u) << "the level in play is drawn";
+    EXPECT_GT(DistinctColours(folder / "shot001.bmp"), 100u) << "the end screen over the level";
+
+    // The profile: level 1 won (one progress record) and its points, gold or not.
+    TiXmlDocument profiles;
+    const fs::path document = folder / "profiles" / "Quillmoor" / "Furrowly" / "Profiles.xml";
+    ASSERT_TRUE(profiles.LoadFile(document.string().c_str())) << document;
+    const TiXmlElement* profile = profiles.FirstChildElement("Profile");
+    ASSERT_NE(profile, nullptr);
+    const TiXmlElement* record = profile->FirstChildElement("Progress")
+                                     ? profile->FirstChildElement("Progress")->FirstChildElement("Level")
+                                     : nullptr;
+    ASSERT_NE(record, nullptr) << "no won level in the profile";
+    EXPECT_EQ(record->NextSiblingElement("Level"), nullptr);
+    int rang = -1, points = -1;
+    double seconds = 0.0;
+    record->QueryIntAttribute("Rang", &rang);
+    record->QueryDoubleAttribute("Time", &seconds);
+    profile->FirstChildElement("Upgrade")->QueryIntAttribute("Points", &points);
+    EXPECT_GT(seconds, 10.0);
+    // The first level awards 3 points within its golden time, else 1.
+    EXPECT_EQ(points, rang == 1 ? 3 : 1) << "rang " << rang;
+}
+
+}  // namespace
