@@ -1,0 +1,133 @@
+// bench_level — one frame of the busiest level scene: the game started as a
+// player starts it (every start-up stage), the last level built by its ten
+// steps, then every building raised to its top level and kept working, 20
+// workers kept walking the roads, all four garden rows sown and growing. A
+// frame is the level's update (RunLevelFrame) plus its drawing (DrawLevel)
+// inside a scene; the figure is CPU time per frame.
+//
+// The device is the recording one by default (the cost of the game's own
+// update and draw submission); FURROWLY_BENCH_DEVICE=gl measures offscreen
+// OpenGL instead (with a software rasteriser that includes drawing pixels).
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+
+#include "app/game_setup.h"
+#include "app/level_dispatch.h"
+#include "app/level_start.h"
+#include "app/startup_loader.h"
+#include "engine/engine.h"
+#include "level/buildings.h"
+#include "level/building.h"
+#include "level/gardens.h"
+#include "level/mission_goals.h"
+#include "level/start_mission_dialog.h"
+#include "level/warehouse_store.h"
+#include "level/workers.h"
+#include "platform/clock.h"
+#include "platform/graphics_device.h"
+#include "shell/dimmer.h"
+#include "shell/display_mapping.h"
+#include "shell/game_globals.h"
+
+namespace {
+
+constexpr int BUSIEST_LEVEL = 49;  // 0-based: the last level, eight buildings
+constexpr int TOP_LEVEL = 3;
+constexpr float FRAME_SECONDS = 1.0f / 60.0f;
+constexpr int STOCK_PER_TYPE = 40;
+
+bool g_ready = false;
+
+// Starts the engine and the game and builds the level once per process.
+bool StartBusyLevel() {
+    if (g_ready) return true;
+    const char* device = std::getenv("FURROWLY_BENCH_DEVICE");
+    const bool gl = device && std::strcmp(device, "gl") == 0;
+    if (!gl) platform::SelectGraphicsBackend(platform::GraphicsBackend::Recording);
+    if (!std::getenv("SDL_VIDEODRIVER")) setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    if (!std::getenv("SDL_AUDIODRIVER")) setenv("SDL_AUDIODRIVER", "dummy", 1);
+    const auto profiles = std::filesystem::temp_directory_path() / "bench_level_profiles";
+    setenv("XDG_DATA_HOME", profiles.c_str(), 1);
+    platform::Clock::SetVirtual(true, 16);
+    desktopWidth = 1024;
+    desktopHeight = 768;
+
+    SetupEngine();
+    if (!gEngine) return false;
+    gEngine->System_SetStateString(ENGINE_LOGFILE, L"bench_level.log");
+    if (!gEngine->System_Initiate()) return false;
+    InitGame();
+    for (int stage = 0; stage < 100; stage += STARTUP_LOGO_STEP) StartupStage(stage);
+
+    CurrentLevel = BUSIEST_LEVEL;
+    LevelStartStep(0);
+    if (LevelStartRefused()) return false;
+    CurrentSeason = 4;
+    for (int step = 10; step < 100; step += 10) LevelStartStep(step);
+    currentState = GameState::Level;
+    levelStarted = true;
+    if (gStartMissionDialog) gStartMissionDialog->alpha = 0.0f;
+    if (gDimmer) gDimmer->StopFade();
+
+    // Room and stock for every product, so every building can always run.
+    gWarehouseStore->capacity = 100000;
+    for (int type = CWarehouseStore::MIN_TYPE; type <= CWarehouseStore::MAX_TYPE; ++type)
+        gWarehouseStore->add(type, STOCK_PER_TYPE);
+    while (gWorkers->Count() < CWorkers::MAX_WORKERS) gWorkers->AddWorker();
+    for (int i = 0; i < gBuildings->Count(); ++i) gBuildings->At(i)->SetLevel(TOP_LEVEL);
+    for (int row = 0; row < CGardens::ROWS; ++row) {
+        gGardens->OpenRow(row, true);
+        for (int bed = 0; bed < CGardens::BEDS; ++bed) gGardens->Sow(1 + (row + bed) % 3, row, bed);
+    }
+    // A goal no run can meet keeps the level going for the whole measurement.
+    gMissionGoals->clear();
+    gMissionGoals->addGoal(1, 1000000000);
+    g_ready = true;
+    return true;
+}
+
+// Keeps the scene busy: idle workers sent out, arrived ones sent home,
+// every idle building asked to run, the stock topped up.
+void KeepBusy(int frame) {
+    for (int i = 0; i < gBuildings->Count(); ++i) gBuildings->StartRequestedRun(i);
+    for (int w = 0; w < gWorkers->Count(); ++w) {
+        const int state = gWorkers->StateOf(w);
+        if (state == CWorkers::ARRIVED_BUILD) gWorkers->SendHome(w);
+    }
+    if (gWorkers->FreeCount() > 0 && gBuildings->Count() > 0) {
+        const CBuilding* target = gBuildings->At(frame % gBuildings->Count());
+        gWorkers->Assign(CWorkers::JOB_BUILD, target->point);
+    }
+    if (frame % 60 == 0)
+        for (int type = CWarehouseStore::MIN_TYPE; type <= CWarehouseStore::MAX_TYPE; ++type)
+            if (gWarehouseStore->countOf(type) < STOCK_PER_TYPE) gWarehouseStore->add(type, STOCK_PER_TYPE);
+}
+
+void BM_BusyLevelFrame(benchmark::State& state) {
+    if (!StartBusyLevel()) {
+        state.SkipWithError("the level could not be built (is resource/ beside the program?)");
+        return;
+    }
+    int frame = 0;
+    int walking = 0;
+    for (auto _ : state) {
+        KeepBusy(++frame);
+        frameDelta = FRAME_SECONDS;
+        hoverFlag = 0;
+        RunLevelFrame();
+        if (gEngine->Gfx_BeginScene(nullptr)) {
+            DrawLevel();
+            gEngine->Gfx_EndScene();
+        }
+        walking = 0;
+        for (int w = 0; w < gWorkers->Count(); ++w) walking += gWorkers->workers[w].walking ? 1 : 0;
+    }
+    state.counters["workers_walking"] = walking;
+    state.counters["buildings"] = gBuildings->Count();
+}
+BENCHMARK(BM_BusyLevelFrame)->Unit(benchmark::kMicrosecond)->MinTime(3.0);
+
+}  // namespace
