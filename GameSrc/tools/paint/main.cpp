@@ -4,10 +4,13 @@
 #include <string>
 
 #include "output.h"
+#include "building_hud_pictures.h"
+#include "construction_pictures.h"
 #include "crop_animations.h"
 #include "garden_pictures.h"
 #include "gardener.h"
 #include "hud_pictures.h"
+#include "lot_pictures.h"
 #include "map_pictures.h"
 #include "menu_pictures.h"
 #include "particle_pictures.h"
@@ -16,6 +19,7 @@
 #include "shell_pictures.h"
 #include "tutorial_pictures.h"
 #include "warehouse_pictures.h"
+#include "worker_pictures.h"
 #include "tool_error.h"
 
 int main(int argc, char** argv) {
@@ -37,6 +41,10 @@ int main(int argc, char** argv) {
     paint::PaintMapPictures(out, std::string(argv[3]) + "/layouts/map.txt");
     paint::PaintSeasonBackgrounds(out, argv[3]);
     paint::PaintWarehousePictures(out);
+    paint::PaintWorkerPictures(out);
+    paint::PaintLotPictures(out);
+    paint::PaintConstructionPictures(out);
+    paint::PaintBuildingHudPictures(out);
     out.WriteJobs();
     return 0;
 }
