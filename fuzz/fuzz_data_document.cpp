@@ -1,7 +1,8 @@
 // fuzz_data_document.cpp — data documents and the text table on any bytes:
 // the bytes are parsed the way the game parses a document from the resource
 // manager (text ending in one zero byte, in a buffer of exactly that size),
-// then read the way the level start and the text table read them. The same
+// then read the way the level start (its level check) and the text table read
+// them. The same
 // bytes are also the shop document "shop_xml", read through the resource
 // manager, and their first element a player's "Upgrade" element: every list
 // must stay within five levels and every bought level inside its list.
@@ -17,6 +18,7 @@
 #include <unistd.h>
 
 #include "engine/resource_manager.h"
+#include "level/level_definition.h"
 #include "platform/files.h"
 #include "platform/text.h"
 #include "shell/texts.h"
@@ -108,6 +110,23 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     ParseXmlText(document, text.get(), TIXML_DEFAULT_ENCODING);
     volatile long long sink = Walk(&document);
     (void)sink;
+
+    // As the level document: every level either passes the level start's
+    // check or is refused; what passes keeps the readers' limits.
+    for (int level = 0; level < level_definition::MAX_LEVELS; ++level) {
+        const TiXmlElement* element = level_definition::SelectLevel(&document, level);
+        if (!element) break;
+        const int season = level_definition::SeasonOf(element);
+        if (season < 0 || season >= level_definition::SEASONS) std::abort();
+        std::string problem;
+        if (level_definition::CheckLevel(element, &problem)) {
+            int rows = -1;
+            element->QueryIntAttribute("Garden_rows_number", &rows);
+            if (rows < 0 || rows > level_definition::MAX_GARDEN_ROWS) std::abort();
+        } else if (problem.empty()) {
+            std::abort();
+        }
+    }
 
     CTexts texts(text.get());
     texts.GetText(L"Menu");

@@ -215,7 +215,8 @@ TEST_F(GardensTest, GardenerServesTasksInOrderAndTurnsBackFromTheWayHome) {
     EXPECT_NEAR(gardener.x, row.beds[3].x + 3.0f, 1e-3f);
     EXPECT_NEAR(gardener.y, row.beds[3].y - 10.0f, 1e-3f);
     const float sowing = RunUntil([&] { return row.beds[3].growing; });
-    EXPECT_NEAR(sowing, 1.0f, 0.05f) << "the sowing animation, 12 frames at 24 a second, twice";
+    // Frames 0 to 12, the last one shown too, at 24 a second, twice.
+    EXPECT_NEAR(sowing, 2.0f * 13.0f / 24.0f, 0.05f) << "the sowing animation runs twice";
 
     // Straight on to the second bed, not home first.
     Run(FRAME);

@@ -32,11 +32,15 @@ TEST(RunOptions, NoOptionsChangeNothingAndDemoFillsItsDefaults) {
     EXPECT_EQ(o.stepMs, 5u);
     EXPECT_EQ(o.snapshotFrames, (std::vector<int>{3, 10}));
     EXPECT_EQ(o.frameLimit, 40);
+
+    ASSERT_TRUE(Parse({"--level", "50"}, &o, &error));
+    EXPECT_EQ(o.level, 50);
 }
 
 TEST(RunOptions, BadOptionsAreRefusedWithAReason) {
     const std::vector<std::vector<const char*>> cases = {
-        {"--bogus"}, {"--frames"}, {"--frames", "0"}, {"--snapshots", "1,x"}, {"--virtual-clock=0"}, {"--input"}};
+        {"--bogus"}, {"--frames"}, {"--frames", "0"}, {"--snapshots", "1,x"}, {"--virtual-clock=0"}, {"--input"},
+        {"--level", "0"}, {"--level", "51"}, {"--level"}};
     for (const auto& args : cases) {
         RunOptions o;
         std::string error;
