@@ -166,6 +166,10 @@ TEST_F(ContentCheck, EveryFileTheGameOpensByPathExists) {
     const Requests requests = ScanGameSources(source);
     for (const std::string& file : requests.files) {
         if (file.find('%') != std::string::npos || pending.count(file)) continue;
+        if (file.back() == '\\') {  // a folder of files named from data (the buildings' work sounds)
+            EXPECT_TRUE(fs::is_directory(OnDisk(dist, file))) << "the game opens files in " << file;
+            continue;
+        }
         EXPECT_TRUE(fs::is_regular_file(OnDisk(dist, file))) << "the game opens " << file;
     }
     EXPECT_TRUE(fs::is_regular_file(dist / "Datalogo.png"));

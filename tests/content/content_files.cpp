@@ -115,14 +115,19 @@ void ReadScript(const fs::path& dist, const std::string& scriptName, Script& scr
                 continue;
             }
             const int parameter = token;
+            std::vector<std::string>& values = d.values[Narrow(lexer.Text())];
             if (lexer.Next() != TOKEN_EQUALS) problem("'=' expected in " + d.name + ", found");
             lexer.Next();
             const std::string value = Narrow(lexer.Text());
+            values.push_back(value);
             if (parameter == PARAM_FILENAME) d.file = value;
             if (parameter == PARAM_TEXTURE) d.texture = value;
             if (parameter == PARAM_SPRITE) d.sprite = value;
             // further values of lists ("rect = 0, 0, 32, 32", "blendmode = A, B")
-            while (lexer.Next() == TOKEN_COMMA) lexer.Next();
+            while (lexer.Next() == TOKEN_COMMA) {
+                lexer.Next();
+                values.push_back(Narrow(lexer.Text()));
+            }
             lexer.PutBack();
         }
         if (token == TOKEN_CLOSE_BLOCK) token = lexer.Next();

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <filesystem>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -25,6 +26,7 @@ fs::path OnDisk(const fs::path& dist, const std::string& engineName);
 
 struct Declaration {
     std::string kind, name, file, texture, sprite, script;
+    std::map<std::string, std::vector<std::string>> values;  // each parameter's values as written
 };
 
 struct Script {

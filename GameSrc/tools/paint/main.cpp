@@ -4,6 +4,7 @@
 #include <string>
 
 #include "output.h"
+#include "building_pictures.h"
 #include "building_hud_pictures.h"
 #include "construction_pictures.h"
 #include "crop_animations.h"
@@ -41,6 +42,7 @@ int main(int argc, char** argv) {
     paint::PaintMapPictures(out, std::string(argv[3]) + "/layouts/map.txt");
     paint::PaintSeasonBackgrounds(out, argv[3]);
     paint::PaintWarehousePictures(out);
+    paint::PaintBuildingPictures(out, argv[3]);
     paint::PaintWorkerPictures(out);
     paint::PaintLotPictures(out);
     paint::PaintConstructionPictures(out);

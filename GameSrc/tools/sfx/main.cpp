@@ -1,9 +1,10 @@
-// sfx — synthesises every sound effect and ambient sound of the game.
+// sfx — synthesises every sound effect, ambient sound and building work sound of the game.
 // Usage: sfx <output folder>
 #include <cstdio>
 #include <string>
 
 #include "audio_out.h"
+#include "building_sounds.h"
 #include "effects.h"
 #include "tool_error.h"
 
@@ -22,5 +23,6 @@ int main(int argc, char** argv) {
         else
             tools::WriteWav(path, samples, tools::kSampleRate, 1);
     }
+    sfx::WriteBuildingSounds(argv[1]);
     return 0;
 }
