@@ -232,31 +232,30 @@ void Sawmill(BuildingSketch& s) {
 }
 
 void HayBarn(BuildingSketch& s) {
-    Look look = SeasonLook(kNorth);
-    const BarnBody barn = RaiseBarn(s, {look, Side::kLeft});
+    const BarnBody barn = RaiseBarn(s, {SeasonLook(kNorth), Side::kRight});
+    AddSign(s, barn.gable, barn.signSize, s.Product(0));
     cairo_t* cr = s.cr();
-    RoundedRect(cr, barn.loft.x - 9, barn.loft.y - 8, 18, 15, 2);  // hay heaped in the loft
-    FillOutlined(cr, Hex(0x3A2010), Ink(), 2);
-    Ellipse(cr, barn.loft.x, barn.loft.y + 4, 8, 4);
-    SetColour(cr, Hex(0xE8C25A));
-    cairo_fill(cr);
-    // the hoist over the loft lifts a bale up and down
-    const Spot beam{barn.loft.x, barn.loft.y - 14};
-    cairo_rectangle(cr, beam.x - 2, beam.y - 2, 14, 4);
+    for (const Spot& stall : barn.stall) {  // hay heaped in the stalls
+        Ellipse(cr, stall.x, stall.y + 3, 6, 3);
+        SetColour(cr, Hex(0xE8C25A));
+        cairo_fill(cr);
+    }
+    // a hoist beam out of the wall lifts bales up to the loft
+    const double x = barn.main.x1 - 12, beamY = barn.main.y1 + 2;
+    cairo_rectangle(cr, x - 3, beamY - 2, barn.main.x1 - x + 5, 4);
     FillOutlined(cr, Hex(palette::kWoodDark), Ink(), 1.2);
     s.Front([=](cairo_t* cr, const Moment& m) {
-        const double drop = 22 - m.energy * 12 * (0.5 - 0.5 * std::cos(2 * M_PI * m.spin));
-        cairo_move_to(cr, beam.x + 10, beam.y);
-        cairo_line_to(cr, beam.x + 10, beam.y + drop);
+        const double drop = 28 - m.energy * 16 * (0.5 - 0.5 * std::cos(2 * M_PI * m.spin));
+        cairo_move_to(cr, x, beamY + 2);
+        cairo_line_to(cr, x, beamY + drop);
         SetColour(cr, Ink());
         cairo_set_line_width(cr, 1.2);
         cairo_stroke(cr);
-        HayBale(cr, beam.x + 10, beam.y + drop + 9, 0.6);
-        Flakes(cr, barn.loft.x - 4, barn.loft.y + 4, -1, m, 0xE8C25A);
+        HayBale(cr, x, beamY + drop + 9, 0.6);
+        Flakes(cr, x, beamY + drop + 4, -1, m, 0xE8C25A);
     });
-    AddHangingSign(s, barn.main.x2, {barn.main.x2 + 13, barn.main.y1 + 4}, 17, s.Product(0));
-    HayBale(cr, 22, kGround + 8, 0.9);
-    if (s.level() >= 2) HayBale(cr, 140, kGround + 10, 0.8);
+    HayBale(cr, 110, kGround + 12, 0.8);
+    if (s.level() >= 2) HayBale(cr, 128, kGround + 16, 0.8);
 }
 
 void WeavingMill(BuildingSketch& s) {

@@ -185,7 +185,6 @@ BarnBody RaiseBarn(BuildingSketch& s, const BarnPlan& plan) {
     Wall(cr, body.main, look);
     GambrelRoof(cr, body.main.x1, body.main.x2, eave, ridge, look);
     BarnDoor(cr, kDoorX, 32, 34, look);
-    body.loft = {kDoorX, eave - 14};
     body.gable = {kDoorX, eave - 17};
     for (int side = 0; side < 2; ++side) {
         const double x = kDoorX + (side ? 30 : -30), y = kGround - 23;

@@ -60,7 +60,7 @@ struct TowerBody {
 
 TowerBody RaiseTower(BuildingSketch& s, const TowerPlan& plan);
 
-// A barn with a bent roof, wide doors, a loft hatch and stall windows; a silo at level 2.
+// A barn with a bent roof, wide doors and stall windows; a silo at level 2.
 struct BarnPlan {
     Look look;
     Side silo = Side::kRight;
@@ -68,7 +68,6 @@ struct BarnPlan {
 
 struct BarnBody {
     Box main;
-    Spot loft{};       // the middle of the loft hatch under the ridge
     Spot stall[2]{};   // the stall windows left and right of the doors
     Spot gable{};      // the sign's place
     double signSize = 22;
