@@ -186,7 +186,6 @@ void CStartMissionDialog::launch() {
     if (closing()) return;
     for (int i = 0; i < goodsCount; ++i) {
         // The store's add plays "CatchProduct" for each good.
-        // Waits for CWarehouseStore: storeGoods is set to its add when the level is built.
         if (storeGoods) storeGoods(goods[i].type, goods[i].count);
         if (goals) goals->count(goods[i].type, goods[i].count);
     }
