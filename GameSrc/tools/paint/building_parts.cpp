@@ -391,7 +391,8 @@ void Awning(cairo_t* cr, double x1, double x2, double top, double depth, uint32_
         cairo_move_to(cr, a, top);
         cairo_line_to(cr, b, top);
         cairo_line_to(cr, b + 1, top + depth);
-        cairo_curve_to(cr, b, top + depth + 5, a, top + depth + 5, a - 1 + (i == 0 ? 1 : 0), top + depth);
+        const double overlap = i == 0 ? 0 : 1;  // each stripe reaches under its left neighbour: no seam
+        cairo_curve_to(cr, b, top + depth + 5, a, top + depth + 5, a - overlap, top + depth);
         cairo_close_path(cr);
         SetColour(cr, Hex(i % 2 ? ground : stripe));
         cairo_fill(cr);

@@ -35,7 +35,6 @@ struct Look {
 // The farm seasons' building materials: red planks and shingles, painted
 // prairie boards, desert adobe (flat roofs), snowy logs, tropical bamboo and thatch.
 Look SeasonLook(int season);
-constexpr int kDesert = 3;  // adobe houses have flat roofs with a parapet
 
 tools::Colour Ink();
 

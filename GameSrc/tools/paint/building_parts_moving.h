@@ -38,8 +38,9 @@ struct Moment {
 Moment MomentOf(int frame);
 
 // Calls `each` for every puff, bubble or spark of a stream that starts
-// `perLoop` of them per work loop, each living `life` loops (at most one): with its age as
-// a share of its life (0..1) and its index. Nothing starts outside the work loop.
+// `perLoop` of them per work loop, each living `life` loops (at most one),
+// with its age as a share of its life (0..1) and its index. Nothing starts
+// outside the work loop.
 template <typename Each>
 void ForEachRising(const Moment& m, int perLoop, double life, Each each) {
     if (m.energy <= 0) return;
