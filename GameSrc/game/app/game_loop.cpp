@@ -12,6 +12,7 @@
 #include "engine/engine.h"
 #include "level_dispatch.h"
 #include "level_lifecycle.h"
+#include "autoplay/autoplayer.h"
 #include "level_loader.h"
 #include "level_start.h"
 #include "shell/loading_screen.h"
@@ -173,6 +174,7 @@ bool GameRender() {
         gEngine->Gfx_EndScene();
     }
     RunOptionsAfterRender(gEngine);
+    if (gAutoplayer) gAutoplayer->AfterFrame();
     return false;
 }
 

@@ -2,6 +2,9 @@
 // callbacks, and the deletion of every object at the end of the program.
 #include "game_setup.h"
 
+#include "autoplay/autoplayer.h"
+#include "shell/run_options.h"
+
 #include <tinyxml.h>
 
 #include <cstdint>
@@ -113,9 +116,11 @@ void InitGame() {
     gProfiles = new CProfiles(gEngine, desktopWidth, desktopHeight);
     gProfiles->LoadProfile(0);
     LoadCursors();
+    if (!AutoplayLevels().empty()) gAutoplayer = new CAutoplayer(AutoplayLevels());
 }
 
 void ShutdownGame() {
+    DeleteGlobal(gAutoplayer);
     // The hints first (the product hint holds the catalogue).
     DeleteGlobal(gProductHint);
     DeleteGlobal(gLevelHint);

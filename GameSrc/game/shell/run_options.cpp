@@ -6,6 +6,7 @@
 #include "../platform/clock.h"
 #include "../platform/input_injection.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -63,6 +64,7 @@ std::string RunOptionsUsage() {
            "  --frames N             end the game after N frames\n"
            "  --profile-dir DIR      keep the player profiles under DIR instead of $XDG_DATA_HOME\n"
            "  --level N              after loading, enter level N (1..50) as the map would\n"
+           "  --autoplay LEVELS      the autoplayer plays these levels (1,9,20 or all) and reports\n"
            "  --help                 this text\n"
            "Input file lines: <frame> move X Y | down|up|dblclick BUTTON X Y | click X Y |\n"
            "  wheel N | keydown|keyup|key KEY | close | snapshot   (BUTTON 1 left, 2 right, 4 middle)\n";
@@ -121,6 +123,17 @@ bool ParseRunOptions(int argc, char** argv, RunOptions* out, std::string* error)
                 *error = "--level takes a level number 1..50";
                 return false;
             }
+        } else if (arg == "--autoplay") {
+            if (!value(&v)) return false;
+            if (v == "all") {
+                for (int n = 1; n <= MAX_LEVEL_NUMBER; ++n) o.autoplayLevels.push_back(n);
+            } else if (!ParseFrameList(v, &o.autoplayLevels) ||
+                       std::any_of(o.autoplayLevels.begin(), o.autoplayLevels.end(),
+                                   [](int n) { return n < 1 || n > MAX_LEVEL_NUMBER; })) {
+                *error = "--autoplay takes level numbers 1..50 separated by commas, or all";
+                return false;
+            }
+            o.virtualClock = true;
         } else if (arg == "--profile-dir") {
             if (!value(&o.profileFolder)) return false;
         } else {
@@ -197,6 +210,8 @@ void RunOptionsAfterRender(Engine* engine) {
 }
 
 int RunOptionsFrameNumber() { return g_run.frame; }
+
+const std::vector<int>& AutoplayLevels() { return g_run.options.autoplayLevels; }
 
 int TakeRequestedLevel() {
     const int level = g_run.options.level;

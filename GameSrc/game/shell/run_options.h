@@ -19,6 +19,7 @@ struct RunOptions {
     int frameLimit = 0;                // 0: no limit
     std::string profileFolder;         // instead of $XDG_DATA_HOME
     int level = 0;                     // 1-based level entered after loading; 0 none
+    std::vector<int> autoplayLevels;   // 1-based levels the autoplayer plays, in order
     bool help = false;
 };
 
@@ -37,3 +38,5 @@ int RunOptionsFrameNumber();
 // The 1-based level asked for with --level (0: none). Taking it clears it,
 // so the level is entered once.
 int TakeRequestedLevel();
+// The levels of --autoplay (empty: no autoplayer).
+const std::vector<int>& AutoplayLevels();

@@ -1,0 +1,321 @@
+// autoplayer.cpp — looking at the level and choosing the next gesture.
+#include "autoplay/autoplayer.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <sstream>
+
+#include "app/level_start.h"
+#include "engine/engine.h"
+#include "level/building.h"
+#include "level/buildings.h"
+#include "level/end_level_screen.h"
+#include "level/gardens.h"
+#include "level/golden_time_panel.h"
+#include "level/hire_worker_button.h"
+#include "level/level_clock.h"
+#include "level/money_counter.h"
+#include "level/seed_shop.h"
+#include "level/start_mission_dialog.h"
+#include "level/warehouse_store.h"
+#include "level/workers.h"
+#include "platform/input_injection.h"
+#include "shell/game_globals.h"
+#include "shell/screen_fader.h"
+
+CAutoplayer* gAutoplayer = nullptr;
+
+namespace {
+
+constexpr float OPAQUE = 255.0f;
+constexpr int ROW_PRICE_RESERVE = 100;   // money kept for seeds after buying a row
+constexpr int HIRE_RESERVE = 50;
+constexpr int CHOOSER_ICON_STEP = 60;    // a building's recipe chooser: icons in a row
+constexpr float CHOOSER_X = -40.0f, CHOOSER_Y = -70.0f;
+
+VirtualPoint BedPoint(const SeedBed& bed) { return {bed.x + 50.0f, bed.y + 66.0f}; }
+
+VirtualPoint MarkerPoint(const CUpgradeMarker& marker) {
+    return {marker.x + (CUpgradeMarker::HOVER_LEFT + CUpgradeMarker::HOVER_RIGHT) / 2,
+            marker.y + (CUpgradeMarker::HOVER_TOP + CUpgradeMarker::HOVER_BOTTOM) / 2};
+}
+
+VirtualPoint PacketPoint(const CSeedShop::Entry& entry) {
+    return {entry.x + (CSeedShop::HOVER_LEFT + CSeedShop::HOVER_RIGHT) / 2,
+            entry.y + (CSeedShop::HOVER_TOP + CSeedShop::HOVER_BOTTOM) / 2};
+}
+
+int Money() { return gMoneyCounter ? gMoneyCounter->money() : 0; }
+int FreeWorkers() { return gWorkers ? gWorkers->FreeCount() : 0; }
+int Room() { return gWarehouseStore ? gWarehouseStore->fitting(1000000) : 0; }
+int Stock(int type) { return gWarehouseStore ? gWarehouseStore->countOf(type) : 0; }
+
+bool InputsInStock(const BuildingRecipe& recipe) {
+    for (int k = 0; k < recipe.inputCount; ++k) {
+        const int type = recipe.inputs[k];
+        const int uses = static_cast<int>(std::count(recipe.inputs.begin(), recipe.inputs.begin() + recipe.inputCount, type));
+        if (Stock(type) < uses) return false;
+    }
+    return true;
+}
+
+bool Idle(const CBuilding& b) { return !b.busy && !b.working && !b.pileWaiting && b.CrewCount() == 0; }
+
+// The recipe of a built building worth running now, -1 none.
+int RecipeToRun(const CBuilding& b, const LevelPlan& plan) {
+    if (b.level == 0 || !Idle(b)) return -1;
+    for (int r = 0; r < b.kind.recipeCount; ++r) {
+        const BuildingRecipe& recipe = b.kind.recipes[r];
+        if (recipe.output > 0 && recipe.output < LevelPlan::TYPES && plan.make[recipe.output] > 0 &&
+            InputsInStock(recipe))
+            return r;
+    }
+    return -1;
+}
+
+}  // namespace
+
+CAutoplayer::CAutoplayer(std::vector<int> levelNumbers) : levels(std::move(levelNumbers)) {}
+
+void CAutoplayer::AfterFrame() {
+    hands.Pump();
+    if (hands.Busy() || finished) return;
+    if (gScreenFader && gScreenFader->active) return;
+    switch (currentState) {
+        case GameState::Level:
+            PlayLevel();
+            break;
+        case GameState::MainMenu:
+        case GameState::Map:
+            leaving = false;
+            playing = -1;
+            if (!StartNextLevel() && !closing) {
+                finished = true;
+                closing = true;
+                std::fputs(Report().c_str(), stdout);
+                std::fflush(stdout);
+                if (FILE* f = std::fopen("autoplay_report.txt", "w")) {
+                    std::fputs(Report().c_str(), f);
+                    std::fclose(f);
+                }
+                platform::InjectClose();
+            }
+            break;
+        default:
+            break;
+    }
+}
+
+bool CAutoplayer::StartNextLevel() {
+    if (next >= levels.size()) return false;
+    playing = levels[next++];
+    clicksAtStart = hands.Clicks();
+    waitingFor.clear();
+    // Until the map can be clicked, a level is entered the way `--level` enters one.
+    EnterLevel(playing - 1);
+    return true;
+}
+
+void CAutoplayer::LeaveLevel(bool won) {
+    AutoplayResult r;
+    r.level = playing;
+    r.won = won;
+    r.seconds = gLevelClock ? gLevelClock->elapsed() : 0.0f;
+    r.goldTime = gGoldenTimePanel ? gGoldenTimePanel->goldTime : 0.0f;
+    r.gold = won && gGoldenTimePanel && gGoldenTimePanel->stillGold;
+    r.money = Money();
+    r.products = gWarehouseStore ? gWarehouseStore->total() : 0;
+    r.clicks = hands.Clicks() - clicksAtStart;
+    r.waitingFor = won ? "" : (waitingFor.empty() ? "nothing it could do" : waitingFor);
+    results.push_back(r);
+    leaving = true;
+}
+
+void CAutoplayer::PlayLevel() {
+    if (playing < 0) return;  // a level this player did not start
+    if (!levelStarted) {
+        if (gStartMissionDialog && gStartMissionDialog->alpha >= OPAQUE && !gStartMissionDialog->closing()) {
+            hands.Key(KEY_ENTER);
+            hands.Wait(THINK_FRAMES);
+        }
+        return;
+    }
+    if (levelFinished) {
+        if (!leaving) LeaveLevel(true);
+        if (gEndLevelScreen && gEndLevelScreen->alpha >= OPAQUE) {
+            hands.Key(KEY_ENTER);
+            hands.Wait(THINK_FRAMES);
+        }
+        return;
+    }
+    if (leaving) return;
+    const float elapsed = gLevelClock ? gLevelClock->elapsed() : 0.0f;
+    const float goldTime = gGoldenTimePanel ? gGoldenTimePanel->goldTime : 0.0f;
+    if (elapsed > goldTime * GIVE_UP_FACTOR + GIVE_UP_SLACK) {
+        LeaveLevel(false);
+        if (!StartNextLevel()) {
+            finished = true;
+            std::fputs(Report().c_str(), stdout);
+            platform::InjectClose();
+        }
+        return;
+    }
+    if (LevelSubState != SubState::Playing) return;
+
+    plan.Compute();
+    if (CollectPile() || PickRipeCrops() || RunBuilding() || BuildBuilding() || Sow() || BuyRow() || HireWorker()) {
+        hands.Wait(THINK_FRAMES);
+        return;
+    }
+    bool anyProduct = false;
+    for (int type = 1; type < LevelPlan::TYPES; ++type) anyProduct = anyProduct || plan.make[type] > 0;
+    if (!anyProduct && plan.money > 0) waitingFor = "money goal: nothing sells yet";
+    else if (waitingFor.empty()) waitingFor = "crops growing, runs working";
+}
+
+bool CAutoplayer::CollectPile() {
+    if (!gBuildings || Room() == 0) return false;
+    for (int i = 0; i < gBuildings->Count(); ++i) {
+        const CBuilding* b = gBuildings->At(i);
+        if (b->pileWaiting && !b->busy && !b->working) {
+            hands.Click({b->LevelAnchorX(), b->LevelAnchorY()});
+            return true;
+        }
+    }
+    return false;
+}
+
+bool CAutoplayer::PickRipeCrops() {
+    if (!gGardens || Room() == 0) return false;
+    std::vector<VirtualPoint> ripe;
+    for (const GardenRow& row : gGardens->rows) {
+        if (!row.open) continue;
+        for (const SeedBed& bed : row.beds)
+            if (bed.stage == CGardens::RIPE && bed.cropType > 0 && !bed.pickRequested && !bed.waiting &&
+                bed.pickedType < 0 && static_cast<int>(ripe.size()) < Room())
+                ripe.push_back(BedPoint(bed));
+    }
+    if (ripe.empty()) return false;
+    if (gSeedShop && gSeedShop->SowingMode()) hands.Click({600.0f, 450.0f}, CInputQueue::RIGHT);
+    hands.Sweep(ripe);
+    return true;
+}
+
+bool CAutoplayer::RunBuilding() {
+    if (!gBuildings) return false;
+    for (int i = 0; i < gBuildings->Count(); ++i) {
+        const CBuilding* b = gBuildings->At(i);
+        const int recipe = RecipeToRun(*b, plan);
+        if (recipe < 0) continue;
+        if (FreeWorkers() == 0) {
+            waitingFor = "a free worker";
+            return false;
+        }
+        const VirtualPoint anchor{b->LevelAnchorX(), b->LevelAnchorY()};
+        hands.Click(anchor);
+        if (b->kind.recipeCount > 1) {
+            // The first click opens the chooser; the second picks the recipe.
+            hands.Wait(2);
+            hands.Click({b->x + CHOOSER_X + CHOOSER_ICON_STEP * recipe, b->y + CHOOSER_Y});
+        }
+        return true;
+    }
+    return false;
+}
+
+bool CAutoplayer::BuildBuilding() {
+    if (!gBuildings) return false;
+    for (int i = 0; i < gBuildings->Count(); ++i) {
+        const CBuilding* b = gBuildings->At(i);
+        if (b->level != 0 || b->busy || b->CrewCount() > 0) continue;
+        bool needed = false;
+        for (int r = 0; r < b->kind.recipeCount; ++r) {
+            const int out = b->kind.recipes[r].output;
+            needed = needed || (out > 0 && out < LevelPlan::TYPES && plan.make[out] > 0);
+        }
+        if (!needed) continue;
+        if (Money() < b->Price()) {
+            waitingFor = "money to build";
+            return false;
+        }
+        if (FreeWorkers() == 0) {
+            waitingFor = "a free worker to build";
+            return false;
+        }
+        hands.Click(MarkerPoint(b->marker));
+        return true;
+    }
+    return false;
+}
+
+bool CAutoplayer::Sow() {
+    if (!gGardens || !gSeedShop) return false;
+    std::vector<const SeedBed*> empty;
+    for (const GardenRow& row : gGardens->rows)
+        if (row.open)
+            for (const SeedBed& bed : row.beds)
+                if (bed.cropType < 0 && !bed.waiting) empty.push_back(&bed);
+    if (empty.empty()) return false;
+    for (int i = 0; i < gSeedShop->count; ++i) {
+        const CSeedShop::Entry& entry = gSeedShop->entries[i];
+        const int type = entry.type;
+        if (type <= 0 || type >= LevelPlan::TYPES || plan.make[type] <= 0) continue;
+        const int affordable = entry.price > 0 ? Money() / entry.price : static_cast<int>(empty.size());
+        const int beds = std::min({plan.make[type], static_cast<int>(empty.size()), affordable});
+        if (beds <= 0) {
+            waitingFor = "money for seeds";
+            continue;
+        }
+        if (gSeedShop->SelectedType() != type) hands.Click(PacketPoint(entry));
+        std::vector<VirtualPoint> points;
+        for (int k = 0; k < beds; ++k) points.push_back(BedPoint(*empty[k]));
+        hands.Sweep(points);
+        hands.Click({600.0f, 450.0f}, CInputQueue::RIGHT);  // the seed goes back
+        return true;
+    }
+    return false;
+}
+
+bool CAutoplayer::BuyRow() {
+    if (!gGardens) return false;
+    int cropsWanted = 0;
+    for (int type = 1; type <= CGardens::SEED_TYPES; ++type) cropsWanted += plan.make[type];
+    if (cropsWanted == 0) return false;
+    for (int row = CGardens::ROWS - 1; row >= 0; --row) {
+        const GardenRow& r = gGardens->rows[row];
+        if (r.open) continue;
+        if (Money() < r.price + ROW_PRICE_RESERVE) return false;
+        hands.Click(MarkerPoint(r.buyButton));
+        return true;
+    }
+    return false;
+}
+
+bool CAutoplayer::HireWorker() {
+    if (!gHireWorkerButton || !gHireWorkerButton->enabled || FreeWorkers() > 0 || !gBuildings) return false;
+    bool wanted = false;
+    for (int i = 0; i < gBuildings->Count(); ++i) wanted = wanted || RecipeToRun(*gBuildings->At(i), plan) >= 0;
+    if (!wanted || Money() < gHireWorkerButton->price + HIRE_RESERVE) return false;
+    hands.Click({(CHireWorkerButton::SPOT_X * 2 + CHireWorkerButton::SPOT_WIDTH) / 2,
+                 (CHireWorkerButton::SPOT_Y * 2 + CHireWorkerButton::SPOT_HEIGHT) / 2});
+    return true;
+}
+
+std::string CAutoplayer::Report() const {
+    std::ostringstream out;
+    char line[256];
+    std::snprintf(line, sizeof line, "%-6s %-5s %8s %6s %-6s %6s %8s %6s  %s\n", "level", "result", "time", "gold",
+                  "medal", "money", "products", "clicks", "waiting for");
+    out << line;
+    int won = 0, gold = 0;
+    for (const AutoplayResult& r : results) {
+        std::snprintf(line, sizeof line, "%-6d %-5s %7.0fs %5.0fs %-6s %6d %8d %6d  %s\n", r.level,
+                      r.won ? "won" : "lost", r.seconds, r.goldTime, r.gold ? "gold" : (r.won ? "silver" : "-"),
+                      r.money, r.products, r.clicks, r.waitingFor.c_str());
+        out << line;
+        won += r.won ? 1 : 0;
+        gold += r.gold ? 1 : 0;
+    }
+    out << "won " << won << " of " << results.size() << ", " << gold << " with gold\n";
+    return out.str();
+}
