@@ -15,6 +15,8 @@
 #include "autoplay/autoplayer.h"
 #include "level_loader.h"
 #include "level_start.h"
+#include "menu_dispatch.h"
+#include "screens/main_menu.h"
 #include "shell/loading_screen.h"
 #include "shell/logo_progress.h"
 #include "music_cycle.h"
@@ -58,9 +60,7 @@ void DispatchState() {
                 if (gYesNoDialog->Update(frameDelta, mouseX, mouseY)) hoverFlag = 1;
                 break;
             }
-            // Waits for CMainMenu and the options screen: the menu's click handling, then its
-            // hover update. Play: BeginTransition(Map); Exit opens the yes/no dialog with
-            // "Exit_msg"; closing the options screen reloads the cursors.
+            RunMainMenu();
             break;
         case GameState::Map:
             // Waits for CTutorial and CMap: the tutorial's step handler and world update while
@@ -140,10 +140,9 @@ bool GameRender() {
                 if (gLogoProgress) gLogoProgress->Draw();
                 break;
             case GameState::MainMenu:
-                // Waits for CMainMenu: its backdrop covers the screen; until then it is cleared.
-                gEngine->Gfx_Clear(0);
+                DrawMainMenu();
                 if (gLogoProgress) gLogoProgress->Draw();
-                // Waits for the options screen and the change-player dialog, over the dimmer when open.
+                DrawMainMenuDialogs();
                 if (gYesNoDialog && gYesNoDialog->IsOpen()) {
                     if (gDimmer) gDimmer->Draw();
                     gYesNoDialog->Draw();
@@ -192,7 +191,7 @@ void ApplyPendingState() {
             gSplash = nullptr;
             break;
         case GameState::MainMenu:
-            // Waits for CMainMenu: Enter().
+            if (gMainMenu) gMainMenu->Enter();
             break;
         case GameState::Map:
             if (previousState == GameState::Level) {

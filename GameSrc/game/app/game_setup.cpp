@@ -19,6 +19,7 @@
 #include "engine/sprite.h"
 #include "shell/game_globals.h"
 #include "game_loop.h"
+#include "menu_dispatch.h"
 #include "level/building_catalog.h"
 #include "level/buildings.h"
 #include "level/cursor_message.h"
@@ -129,7 +130,8 @@ void ShutdownGame() {
     DeleteGlobal(gProductCatalog);
     DeleteGlobal(gBuildingCatalog);
     DeleteGlobal(gCursorMessage);
-    // Waits for the menus, CMap, CGarage, CAwardsRoom and CTutorial.
+    DeleteMenus();
+    // Waits for CMap, CGarage, CAwardsRoom and CTutorial.
     DeleteGlobal(gLevelClock);
     DeleteGlobal(gUpgrades);
     DeleteGlobal(gFlyingIcons);

@@ -26,6 +26,7 @@
 #include "level/warehouse_store.h"
 #include "level/workers.h"
 #include "game_loop.h"
+#include "menu_dispatch.h"
 #include "level/cursor_message.h"
 #include "level/flying_icons.h"
 #include "level/status_panel.h"
@@ -77,8 +78,7 @@ void RequestButtonTooltips() {
 // A left click in the running level: the top-bar buttons first, then the level's objects.
 void HandleLevelClick() {
     if (gOptionsButton && gOptionsButton->Click() != -1) {
-        // Waits for CGameMenu: Open().
-        OpenWindow(SubState::GameMenu);
+        OpenGameMenu();
         return;
     }
     if (gHintButton && gHintButton->Click() != -1) {
@@ -212,15 +212,13 @@ void HandleLevelEscape() {
         CloseWindow();
         return;
     }
-    // Waits for CGameMenu: an open options page is closed first (and nothing else happens).
+    // An open options page is closed first (and nothing else happens).
+    if (CloseGameMenuOptionsPage()) return;
     if (LevelSubState == SubState::GameMenu) {
-        // Waits for CGameMenu: Close().
-        CloseWindow();
+        CloseGameMenu();
     } else {
         // Waits for CTutorial: no menu opens while a tutorial step is active.
-        // Waits for CGameMenu: Open().
-        LevelSubState = SubState::GameMenu;
-        worldRunning = false;
+        OpenGameMenu();
     }
 }
 
@@ -242,7 +240,7 @@ void RunLevelFrame() {
             if (gEngine->Input_KeyDown(VK_LBUTTON_CODE)) CloseWindow();
             break;
         case SubState::GameMenu:
-            // Waits for CGameMenu: the in-game menu's handler.
+            RunGameMenu();  // also while a tutorial step is active
             break;
         default:
             break;
@@ -305,7 +303,7 @@ void DrawLevel() {
             break;
         case SubState::GameMenu:
             if (gDimmer) gDimmer->Draw();
-            // Waits for CGameMenu (or its options page).
+            DrawGameMenu();
             if (gYesNoDialog && gYesNoDialog->IsOpen()) gYesNoDialog->Draw();
             break;
         default:

@@ -26,6 +26,7 @@
 #include "level/workers.h"
 #include "level_lifecycle.h"
 #include "platform/text.h"
+#include "screens/game_menu.h"
 #include "shell/dimmer.h"
 #include "shell/game_globals.h"
 #include "shell/image_button.h"
@@ -187,7 +188,7 @@ void SetUpGoals() {
 
 // Step 70: the season's picture and decorations.
 void SetUpScreen() {
-    // Waits for CGameMenu: reset to invisible.
+    if (gGameMenu) gGameMenu->Reset();  // invisible, without its options page
     levelFinished = false;
     worldRunning = true;
     SetupSeason(CurrentSeason);

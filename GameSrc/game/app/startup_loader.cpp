@@ -25,6 +25,8 @@
 #include "level/warehouse_store.h"
 #include "level/workers.h"
 #include "level_start.h"
+#include "menu_dispatch.h"
+#include "screens/main_menu.h"
 #include "level/flying_icons.h"
 #include "level/product_catalog.h"
 #include "level/product_hint.h"
@@ -111,7 +113,7 @@ void StartupStage(int stage) {
             CreateSoundAndTexts();
             break;
         case 25:
-            // Waits for CMainMenu and CGameMenu.
+            CreateMenus();
             break;
         case 30:
             delete gYesNoDialog;
@@ -200,9 +202,9 @@ void RunStartupLoader() {
     if (progress < 100) {
         StartupStage(progress);
     } else {
-        // Waits for CMainMenu: FirstEntry() prepares the menu and starts its music;
-        // until the menu exists the music starts here.
-        if (gMusicPlayer) gMusicPlayer->PlayMenuMusic();
+        // The menu's first showing starts the menu music.
+        if (gMainMenu) gMainMenu->FirstEntry();
+        else if (gMusicPlayer) gMusicPlayer->PlayMenuMusic();
         currentState = GameState::MainMenu;
         // A level asked for on the command line is entered as the map would.
         if (const int level = TakeRequestedLevel(); level > 0) EnterLevel(level - 1);

@@ -47,7 +47,7 @@ public:
     static constexpr float WIDE_HIT_WIDTH = 168.0f;  // these buttons start one unit to the right
     static constexpr float ICON_Y = BAR_RISE - 2.0f; // icons are drawn at (x + offset, y + 92)
     static constexpr float ICON_FPS = 25.0f;
-    static constexpr float PLATE_Y = 92.0f;        // plates stand under the captions at the bottom edge
+    static constexpr float PLATE_Y = 92.0f;        // plates stand under the sign boards at the bottom edge
 
     // Textures come from the game's resource manager: plates from plateTexture,
     // icons from iconTexture with iconFrames (or the garage's icons).
@@ -65,6 +65,8 @@ public:
     bool Update(float dt, float x, float y);
     // The lowest hovered button, or -1.
     int HoveredButton() const;
+    // A click on the bar: the hovered button (playing "ButtonClick"), or -1.
+    int Click();
     void Draw();
 
     // Whether (x, y) hits button i placed at its current y.

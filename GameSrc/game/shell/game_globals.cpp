@@ -68,3 +68,7 @@ CWarehouseBuilding* gWarehouseBuilding = nullptr;
 CGardens* gGardens = nullptr;
 CSeedShop* gSeedShop = nullptr;
 CMissionGoals* gMissionGoals = nullptr;
+
+CMainMenu* gMainMenu = nullptr;
+CGameMenu* gGameMenu = nullptr;
+COptionsScreen* gOptionsScreen = nullptr;

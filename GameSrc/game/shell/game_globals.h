@@ -148,3 +148,11 @@ extern CWarehouseBuilding* gWarehouseBuilding;
 extern CGardens* gGardens;
 extern CSeedShop* gSeedShop;
 extern CMissionGoals* gMissionGoals;
+
+// ---- the menus -----------------------------------------------------------------
+class CMainMenu;
+class CGameMenu;
+class COptionsScreen;
+extern CMainMenu* gMainMenu;
+extern CGameMenu* gGameMenu;
+extern COptionsScreen* gOptionsScreen;

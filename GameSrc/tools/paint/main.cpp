@@ -6,6 +6,7 @@
 #include "output.h"
 #include "building_pictures.h"
 #include "building_hud_pictures.h"
+#include "button_bar_pictures.h"
 #include "construction_pictures.h"
 #include "crop_animations.h"
 #include "garden_pictures.h"
@@ -33,6 +34,7 @@ int main(int argc, char** argv) {
     paint::PaintShellPictures(out);
     paint::PaintParticlePictures(out);
     paint::PaintMenuPictures(out);
+    paint::PaintButtonBarPictures(out);
     paint::PaintHudPictures(out);
     paint::PaintGardenPictures(out);
     paint::PaintCropAnimations(out);
