@@ -25,9 +25,11 @@ struct RunState {
 
 RunState g_run;
 
-// What `--demo` plays when no script is given: a look at the first screens.
-const char* const DEMO_SNAPSHOTS = "20,60,150,300,600";
-constexpr int DEMO_FRAME_LIMIT = 900;
+// What `--demo` plays when no script is given: the first screens, then the
+// autoplayer plays the first level to its end screen and leaves the game.
+const char* const DEMO_SNAPSHOTS = "20,60,150,300,900,1800,3000,4200";
+constexpr int DEMO_FRAME_LIMIT = 6000;
+constexpr int DEMO_LEVEL = 1;
 constexpr int MAX_LEVEL_NUMBER = 50;
 
 bool ParseFrameList(const std::string& text, std::vector<int>* frames) {
@@ -56,7 +58,8 @@ bool ReadFile(const std::string& path, std::string* text) {
 std::string RunOptionsUsage() {
     return "Usage: game [options]\n"
            "Without options the game starts as usual.\n"
-           "  --demo                 headless-friendly demo: virtual clock, snapshots, frame limit\n"
+           "  --demo                 headless-friendly demo: the autoplayer plays level 1 on the\n"
+           "                         virtual clock, with snapshots and a frame limit\n"
            "  --virtual-clock[=MS]   every loop pass advances MS milliseconds (default 16); no sleeping\n"
            "  --input FILE           play timed input events from FILE (see below)\n"
            "  --record FILE          record the real input into FILE (same format)\n"
@@ -144,6 +147,7 @@ bool ParseRunOptions(int argc, char** argv, RunOptions* out, std::string* error)
     if (o.demo) {
         if (o.snapshotFrames.empty()) ParseFrameList(DEMO_SNAPSHOTS, &o.snapshotFrames);
         if (!o.frameLimit) o.frameLimit = DEMO_FRAME_LIMIT;
+        if (o.autoplayLevels.empty() && o.inputScript.empty()) o.autoplayLevels.push_back(DEMO_LEVEL);
     }
     *out = o;
     return true;
