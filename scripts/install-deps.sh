@@ -8,6 +8,7 @@ PACKAGES=(
   libstb-dev libopenmpt-dev libgtest-dev libgmock-dev libbenchmark-dev
   libcairo2-dev libfreetype-dev fonts-dejavu-core fonts-comfortaa libvorbis-dev libogg-dev
   xvfb xauth xdotool zip unzip sox vorbis-tools imagemagick openmpt123
+  dpkg-dev desktop-file-utils appstream
   tecnoballz-data
 )
 missing=()

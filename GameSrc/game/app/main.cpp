@@ -6,6 +6,8 @@
 #include <string>
 
 #include "engine/engine.h"
+#include "furrowly_version.h"
+#include "platform/termination_signals.h"
 #include "platform/window.h"
 #include "shell/display_mapping.h"
 #include "shell/game_globals.h"
@@ -21,7 +23,11 @@ int main(int argc, char** argv) {
         return 2;
     }
     if (options.help) {
-        std::fputs(RunOptionsUsage().c_str(), stdout);
+        std::fputs((RunOptionsUsage() + RunOptionsFiles()).c_str(), stdout);
+        return 0;
+    }
+    if (options.version) {
+        std::printf("game %s\n", FURROWLY_VERSION_TEXT);
         return 0;
     }
     if (!ApplyRunOptions(options, &error)) {
@@ -29,6 +35,8 @@ int main(int argc, char** argv) {
         return 2;
     }
 
+    // SIGTERM, SIGINT and SIGHUP end the frame loop; the exit path below runs as usual.
+    platform::CatchTerminationSignals();
     platform::DesktopSize(&desktopWidth, &desktopHeight);
     SetupEngine();
     if (!gEngine) return 0;
@@ -36,6 +44,7 @@ int main(int argc, char** argv) {
         InitGame();
         gEngine->System_Start();
     }
+    if (int signal = platform::TerminationSignal()) gEngine->System_Log(L"Ending on signal %d", signal);
 
     // Waits for CComics: a running opening (kind 0) or closing (kind 16) sequence is closed
     // instead of tearing a level down.

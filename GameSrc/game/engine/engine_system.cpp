@@ -13,6 +13,7 @@
 #include "../platform/files.h"
 #include "../platform/image_codec.h"
 #include "../platform/ini_file.h"
+#include "../platform/install_layout.h"
 #include "../platform/text.h"
 #include "../platform/window.h"
 
@@ -50,10 +51,9 @@ extern "C" Engine* engineCreate(int version) {
 
 Engine_Impl::Engine_Impl() {
     platform::CopyWide(winTitle, ENGINE_STRING_CHARS, DEFAULT_TITLE);
-    std::wstring exe = platform::ExecutablePath();
-    size_t slash = exe.find_last_of(L'\\');
-    std::wstring folder = slash == std::wstring::npos ? L"\\" : exe.substr(0, slash + 1);
-    platform::CopyWide(appPath, ENGINE_PATH_CHARS, folder.c_str());
+    // The program folder as the resource names see it: beside the program in
+    // the build's folder, the content under share/ when installed.
+    platform::CopyWide(appPath, ENGINE_PATH_CHARS, platform::ContentFolder().c_str());
 }
 
 Engine_Impl::~Engine_Impl() = default;
@@ -65,6 +65,20 @@ void Engine_Impl::Release() {
     g_engineInstance = nullptr;
     g_engineRefCount = 0;
     delete this;
+}
+
+// The path of a file the engine writes (log, ini, snapshots): relative names
+// go into the write folder, which is the program folder unless that cannot be
+// written. Empty when there is no such folder or the path would not fit the
+// engine's path buffer (a cut path names another file).
+static std::wstring WrittenFilePath(const wchar_t* name) {
+    std::wstring path;
+    if (name[0] == L'\\' || name[0] == L'/' || (name[0] && name[1] == L':')) path = name;
+    else if (std::wstring folder = platform::WriteFolder(); !folder.empty()) path = folder + name;
+    else return {};
+    for (wchar_t& c : path)
+        if (c == L'/') c = L'\\';
+    return path.size() < ENGINE_PATH_CHARS ? path : std::wstring();
 }
 
 // ---- Errors and the log ------------------------------------------------------
@@ -119,6 +133,7 @@ bool Engine_Impl::System_Initiate() {
     System_Log(L"Date: %02d.%02d.%d, %02d:%02d:%02d\n", local.tm_mday, local.tm_mon + 1, local.tm_year + 1900,
                local.tm_hour, local.tm_min, local.tm_sec);
     System_Log(L"Application: %s", winTitle);
+    if (std::wstring note = platform::WriteFolderNote(); !note.empty()) System_Log(L"%s", note.c_str());
     long major = 0, minor = 0, build = 0;
     platform::OsVersion(&major, &minor, &build);
     System_Log(L"OS: Linux %ld.%ld.%ld", major, minor, build);
@@ -458,7 +473,7 @@ void Engine_Impl::System_SetStateString(int state, const wchar_t* value) {
             if (hwnd) platform::SetWindowTitle(hwnd, winTitle);
             break;
         case ENGINE_INIFILE:
-            if (value) platform::CopyWide(iniFile, ENGINE_PATH_CHARS, Resource_MakePath(value));
+            if (value) platform::CopyWide(iniFile, ENGINE_PATH_CHARS, WrittenFilePath(value).c_str());
             else iniFile[0] = 0;
             break;
         case ENGINE_LOGFILE: {
@@ -466,9 +481,12 @@ void Engine_Impl::System_SetStateString(int state, const wchar_t* value) {
                 logFile[0] = 0;
                 break;
             }
-            platform::CopyWide(logFile, ENGINE_PATH_CHARS, Resource_MakePath(value));
-            FILE* f = std::fopen(platform::NativePath(logFile).c_str(), "wb");
+            platform::CopyWide(logFile, ENGINE_PATH_CHARS, WrittenFilePath(value).c_str());
+            FILE* f = logFile[0] ? std::fopen(platform::NativePath(logFile).c_str(), "wb") : nullptr;
             if (!f) {
+                // Without a log this is the only place that says so.
+                std::fprintf(stderr, "cannot create the log file %s\n",
+                             platform::WideToUtf8(logFile[0] ? logFile : value).c_str());
                 logFile[0] = 0;
                 break;
             }
@@ -618,11 +636,13 @@ int Engine_Impl::Timer_GetFPS() { return fps; }
 void Engine_Impl::System_Snapshot(const wchar_t* filename) {
     std::wstring name;
     if (!filename) {
+        const std::wstring pattern = WrittenFilePath(L"shot???.bmp");
+        if (pattern.empty()) return;
         int count = 0;
-        for (const wchar_t* f = Resource_EnumFiles(L"shot???.bmp"); f; f = Resource_EnumFiles(nullptr)) ++count;
+        for (const wchar_t* f = Resource_EnumFiles(pattern.c_str()); f; f = Resource_EnumFiles(nullptr)) ++count;
         wchar_t shot[32];
         std::swprintf(shot, 32, L"shot%03d.bmp", count);
-        name = Resource_MakePath(shot);
+        name = WrittenFilePath(shot);
     } else {
         name = filename;
     }

@@ -2,6 +2,7 @@
 // mouse state, desktop facts.
 #include "window.h"
 
+#include "termination_signals.h"
 #include "text.h"
 #include "window_internal.h"
 
@@ -302,6 +303,13 @@ void GetClientSize(PlatformWindow* window, int* width, int* height) {
 }
 
 bool PeekWindowMessage(PlatformWindow* window, WindowMessage* msg) {
+    // A termination signal is a forced quit: no close request, no exit question.
+    // It stays in force, so every later loop ends at once too.
+    if (TerminationSignal() != 0) {
+        *msg = WindowMessage{};
+        msg->kind = MessageKind::Quit;
+        return true;
+    }
     if (g_pending.empty()) {
         SDL_Event e;
         while (g_pending.empty() && SDL_PollEvent(&e)) Translate(window, e);

@@ -2,9 +2,12 @@
 #include "run_options.h"
 
 #include "input_script.h"
+#include "profiles.h"
 #include "../engine/engine.h"
 #include "../platform/clock.h"
+#include "../platform/files.h"
 #include "../platform/input_injection.h"
+#include "../platform/install_layout.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -68,9 +71,20 @@ std::string RunOptionsUsage() {
            "  --profile-dir DIR      keep the player profiles under DIR instead of $XDG_DATA_HOME\n"
            "  --level N              after loading, enter level N (1..50) as the map would\n"
            "  --autoplay LEVELS      the autoplayer plays these levels (1,9,20 or all) and reports\n"
+           "  --version              the game's version and build\n"
            "  --help                 this text\n"
            "Input file lines: <frame> move X Y | down|up|dblclick BUTTON X Y | click X Y |\n"
            "  wheel N | keydown|keyup|key KEY | close | snapshot   (BUTTON 1 left, 2 right, 4 middle)\n";
+}
+
+std::string RunOptionsFiles() {
+    const platform::InstallLayout& layout = platform::ThisInstall();
+    const std::string profiles = platform::NativePath(CProfiles::DefaultFolder()) + "/";
+    return "Files:\n"
+           "  content (read only)                 " + layout.contentFolder + "\n"
+           "  game.log, Options.ini, shotNNN.bmp  " + layout.writeFolder + "\n"
+           "  Profiles.xml (the players)          " + profiles + "\n"
+           "  (with --profile-dir DIR the profiles are in DIR/Quillmoor/Furrowly/)\n";
 }
 
 bool ParseRunOptions(int argc, char** argv, RunOptions* out, std::string* error) {
@@ -88,6 +102,8 @@ bool ParseRunOptions(int argc, char** argv, RunOptions* out, std::string* error)
         std::string v;
         if (arg == "--help" || arg == "-h") {
             o.help = true;
+        } else if (arg == "--version") {
+            o.version = true;
         } else if (arg == "--demo") {
             o.demo = true;
             o.virtualClock = true;

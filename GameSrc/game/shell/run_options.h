@@ -21,11 +21,14 @@ struct RunOptions {
     int level = 0;                     // 1-based level entered after loading; 0 none
     std::vector<int> autoplayLevels;   // 1-based levels the autoplayer plays, in order
     bool help = false;
+    bool version = false;
 };
 
 // Parses the options; false with an error text on a bad option.
 bool ParseRunOptions(int argc, char** argv, RunOptions* out, std::string* error);
 std::string RunOptionsUsage();
+// Where the game reads its content and writes its files, for --help.
+std::string RunOptionsFiles();
 // Applies what must be in place before the engine exists (clock, folders, script).
 bool ApplyRunOptions(const RunOptions& options, std::string* error);
 // At the start of every frame: feeds the frame's scripted input; true when

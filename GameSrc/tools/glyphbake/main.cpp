@@ -1,6 +1,6 @@
 // glyphbake — the font converter: turns a text font description (.fnt) into
 // the binary .bmf file the game's bitmap fonts read.
-// Usage: glyphbake input_file_name [output_file_name]
+// Usage: glyphbake input_file_name [output_file_name] | glyphbake --version
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -8,6 +8,7 @@
 #include <system_error>
 
 #include "fnt_converter.h"
+#include "furrowly_version.h"
 
 namespace {
 
@@ -45,6 +46,10 @@ bool SameFile(const std::string& a, const std::string& b) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (argc == 2 && std::string(argv[1]) == "--version") {
+        std::cout << "glyphbake " << FURROWLY_VERSION_TEXT << '\n';
+        return 0;
+    }
     if (argc < 2 || !IsReadableFile(argv[1])) {
         ShowUsageAndWait();
         return 1;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "output.h"
+#include "app_icon.h"
 #include "building_pictures.h"
 #include "building_hud_pictures.h"
 #include "button_bar_pictures.h"
@@ -32,6 +33,7 @@ int main(int argc, char** argv) {
     }
     paint::Output out(argv[1], argv[2]);
     paint::PaintShellPictures(out);
+    paint::PaintAppIcons(out);
     paint::PaintParticlePictures(out);
     paint::PaintMenuPictures(out);
     paint::PaintButtonBarPictures(out);
