@@ -22,6 +22,7 @@
 #include "menu_dispatch.h"
 #include "level/building_catalog.h"
 #include "level/buildings.h"
+#include "level/car_park.h"
 #include "level/cursor_message.h"
 #include "level/end_level_screen.h"
 #include "level/golden_time_panel.h"
@@ -135,7 +136,8 @@ void ShutdownGame() {
     DeleteGlobal(gLevelClock);
     DeleteGlobal(gUpgrades);
     DeleteGlobal(gFlyingIcons);
-    // Waits for CCarPark, CComics and CHelicopterScreen.
+    DeleteGlobal(gCarPark);
+    // Waits for CComics and CHelicopterScreen.
     DeleteGlobal(gGoldenTimePanel);
     DeleteGlobal(gMoneyCounter);
     DeleteGlobal(gStartMissionDialog);

@@ -22,7 +22,9 @@
 #include "level/money_counter.h"
 #include "level/seed_shop.h"
 #include "level/start_mission_dialog.h"
+#include "level/car_park.h"
 #include "level/warehouse_building.h"
+#include "level/warehouse_screen.h"
 #include "level/warehouse_store.h"
 #include "level/workers.h"
 #include "game_loop.h"
@@ -102,11 +104,21 @@ void HandleLevelClick() {
     }
     if (gWarehouseBuilding && gWarehouseBuilding->click()) {
         CancelSeedSelection();
-        // Waits for CWarehouseScreen: the warehouse screen opens (LevelSubState 1).
+        if (gWarehouseScreen) gWarehouseScreen->show();
         return;
     }
     if (gBuildings && gBuildings->Click()) return;
     // Waits for CHelicopter: its click.
+}
+
+// The warehouse screen's frame: hover, and a left click on OK, Cancel, a row or a slot.
+void RunWarehouseScreen() {
+    if (!gWarehouseScreen) return;
+    if (gWarehouseScreen->update(frameDelta, mouseX, mouseY)) hoverFlag = 1;
+    if (!gEngine->Input_KeyDown(VK_LBUTTON_CODE)) return;
+    const int answer = gWarehouseScreen->click();
+    if (answer == CWarehouseScreen::CLICK_OK) gWarehouseScreen->close(true);
+    else if (answer == CWarehouseScreen::CLICK_CANCEL) gWarehouseScreen->close(false);
 }
 
 // The level's world figures on the status panel.
@@ -136,7 +148,7 @@ void UpdateLevelWorld() {
     if (!levelFinished && gGardens && gSeedShop && gEngine->Input_GetKeyState(VK_LBUTTON_CODE))
         gGardens->HoldButton(gSeedShop->SelectedType(), gSeedShop->SelectedPrice());
     if (gWorkers) gWorkers->Update(frameDelta);
-    // Waits for CCarPark: the cars advance.
+    if (gCarPark) gCarPark->update(frameDelta);
     if (!levelFinished && gMissionGoals && gLevelClock && gGoldenTimePanel && gEndLevelScreen &&
         CheckLevelEnd(*gMissionGoals, *gLevelClock, *gGoldenTimePanel, LevelElement, *gEndLevelScreen)) {
         CancelSeedSelection();
@@ -205,7 +217,8 @@ void HandleLevelEscape() {
         return;
     }
     if (LevelSubState == SubState::Warehouse) {
-        // Waits for CWarehouseScreen: closed without loading, its pending choices dropped.
+        // Closed without loading: its pending choices are dropped.
+        if (gWarehouseScreen) gWarehouseScreen->close(false);
         CloseWindow();
         // On to the in-game menu in the same frame.
     } else if (LevelSubState == SubState::Hint) {
@@ -228,7 +241,8 @@ void RunLevelFrame() {
             RunPlaying();
             break;
         case SubState::Warehouse:
-            // Waits for CTutorial and CWarehouseScreen: the screen's handler.
+            // Waits for CTutorial: its handlers instead while a step is active.
+            RunWarehouseScreen();
             break;
         case SubState::Helicopter:
             // Waits for CTutorial and CHelicopterScreen: the screen's handler.
@@ -250,13 +264,15 @@ void RunLevelFrame() {
 void DrawLevel() {
     if (gRiver) gRiver->Draw();
     if (gLevelBackdrop) gLevelBackdrop->DrawMain();
-    // Waits for CCarPark: cars, first pass.
+    if (gCarPark) gCarPark->drawCars();  // under the season's decoration
     if (gSeasonDecoration) gSeasonDecoration->Draw();
     if (gWarehouseBuilding) gWarehouseBuilding->draw();
     if (gGardens) gGardens->Draw();
     if (gBuildings) gBuildings->Draw();
     if (gWorkers) gWorkers->Draw();
-    // Waits for CHelicopter, CCarPark (second pass) and CWeather.
+    // Waits for CHelicopter.
+    if (gCarPark) gCarPark->drawLabels();
+    // Waits for CWeather.
     if (gFlyingIcons) gFlyingIcons->Draw();
     if (gStatusPanel) gStatusPanel->draw();
     if (gTopBar) gTopBar->Render(0.0f, 0.0f);
@@ -295,7 +311,7 @@ void DrawLevel() {
             break;
         case SubState::Warehouse:
             if (gDimmer) gDimmer->Draw();
-            // Waits for CWarehouseScreen.
+            if (gWarehouseScreen) gWarehouseScreen->draw(0.0f);
             break;
         case SubState::Helicopter:
             if (gDimmer) gDimmer->Draw();

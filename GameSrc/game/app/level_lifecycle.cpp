@@ -6,6 +6,7 @@
 #include "engine/resource_manager.h"
 #include "shell/game_globals.h"
 #include "level/buildings.h"
+#include "level/car_park.h"
 #include "level/flying_icons.h"
 #include "level/gardens.h"
 #include "level/mission_goals.h"
@@ -13,6 +14,7 @@
 #include "level/seed_shop.h"
 #include "level/start_mission_dialog.h"
 #include "level/warehouse_building.h"
+#include "level/warehouse_screen.h"
 #include "level/warehouse_store.h"
 #include "level/workers.h"
 #include "platform/text.h"
@@ -64,7 +66,8 @@ void SetupSeason(int season) {
 
 void TeardownLevel() {
     if (gEngine) gEngine->Channel_StopAll();
-    // Waits for CWarehouseScreen (deleted) and CCarPark (reset, kept).
+    DeleteLevelObject(gWarehouseScreen);
+    if (gCarPark) gCarPark->destroy();  // the cars go, the routes stay
     DeleteLevelObject(gWarehouseBuilding);
     DeleteLevelObject(gSeedShop);
     DeleteLevelObject(gGardens);

@@ -10,6 +10,7 @@
 #include "engine/engine.h"
 #include "game_loop.h"
 #include "level/buildings.h"
+#include "level/car_park.h"
 #include "level/cursor_message.h"
 #include "level/gardens.h"
 #include "level/golden_time_panel.h"
@@ -18,10 +19,13 @@
 #include "level/level_definition.h"
 #include "level/mission_goals.h"
 #include "level/money_counter.h"
+#include "level/product_catalog.h"
+#include "level/product_hint.h"
 #include "level/seed_shop.h"
 #include "level/start_mission_dialog.h"
 #include "level/status_panel.h"
 #include "level/warehouse_building.h"
+#include "level/warehouse_screen.h"
 #include "level/warehouse_store.h"
 #include "level/workers.h"
 #include "level_lifecycle.h"
@@ -110,7 +114,11 @@ void SetUpWarehouse() {
         gWarehouseStore->clear();
         gWarehouseStore->capacity = gUpgrades ? gUpgrades->WarehouseSize() : CUpgrades::FALLBACK_WAREHOUSE_SIZE;
     }
-    // Waits for CWarehouseScreen: made with the warehouse size, the season and its cars.
+    delete gWarehouseScreen;
+    gWarehouseScreen = new CWarehouseScreen();
+    gWarehouseScreen->create(gWarehouseStore ? gWarehouseStore->capacity : 0, CurrentSeason,
+                             gUpgrades ? gUpgrades->ItemsPerSlot(CurrentSeason) : CUpgrades::FALLBACK_ITEMS_PER_SLOT);
+    gWarehouseScreen->connect(gWarehouseStore, gCarPark, gMoneyCounter, gProductCatalog, gProductHint);
     if (gCursorMessage) gCursorMessage->setMarkPoint(gWarehouseBuilding->deliveryX, gWarehouseBuilding->deliveryY);
 }
 
@@ -147,7 +155,11 @@ void SetUpGardens() {
 
 // Step 40: the cars, and the level's buttons and dimmer at rest.
 void ResetButtons() {
-    // Waits for CCarPark: set up for the season with its car count and speed.
+    if (gCarPark) {
+        gCarPark->connect(gMoneyCounter);
+        gCarPark->setUp(CurrentSeason, gUpgrades ? gUpgrades->CarCount(CurrentSeason) : CUpgrades::FALLBACK_CAR_COUNT,
+                        static_cast<float>(gUpgrades ? gUpgrades->CarSpeed(CurrentSeason) : CUpgrades::FALLBACK_FACTOR));
+    }
     for (CImageButton* button : {gHintButton, gOptionsButton, gHintCloseButton}) {
         if (!button) continue;
         button->hovered = false;

@@ -15,6 +15,7 @@
 #include "shell/game_globals.h"
 #include "level/building_catalog.h"
 #include "level/buildings.h"
+#include "level/car_park.h"
 #include "level/cursor_message.h"
 #include "level/end_level_screen.h"
 #include "level/golden_time_panel.h"
@@ -159,7 +160,9 @@ void StartupStage(int stage) {
             delete gSeedCursor;
             gSeedCursor = new Animation(GameTexture(L"seed_cursor_tex"), SEED_CURSOR_FRAMES, SEED_CURSOR_FPS, 0.0f,
                                         0.0f, SEED_CURSOR_WIDTH, SEED_CURSOR_HEIGHT);
-            // Waits for CCarPark (the cars).
+            delete gCarPark;
+            gCarPark = new CCarPark();
+            gCarPark->create();
             break;
         case 75:
             delete gGoldenTimePanel;

@@ -68,6 +68,8 @@ CWarehouseBuilding* gWarehouseBuilding = nullptr;
 CGardens* gGardens = nullptr;
 CSeedShop* gSeedShop = nullptr;
 CMissionGoals* gMissionGoals = nullptr;
+CCarPark* gCarPark = nullptr;
+CWarehouseScreen* gWarehouseScreen = nullptr;
 
 CMainMenu* gMainMenu = nullptr;
 CGameMenu* gGameMenu = nullptr;

@@ -48,6 +48,8 @@ class CLevelClock;
 class CGoldenTimePanel;
 class CStartMissionDialog;
 class CEndLevelScreen;
+class CWarehouseScreen;
+class CCarPark;
 
 // The screen in force. The number 7 is never used.
 enum class GameState : int {
@@ -143,11 +145,13 @@ extern CLevelClock* gLevelClock;
 extern CGoldenTimePanel* gGoldenTimePanel;
 extern CStartMissionDialog* gStartMissionDialog;
 extern CEndLevelScreen* gEndLevelScreen;
+extern CCarPark* gCarPark;
 // Made by the level start and deleted when the level is left.
 extern CWarehouseBuilding* gWarehouseBuilding;
 extern CGardens* gGardens;
 extern CSeedShop* gSeedShop;
 extern CMissionGoals* gMissionGoals;
+extern CWarehouseScreen* gWarehouseScreen;
 
 // ---- the menus -----------------------------------------------------------------
 class CMainMenu;

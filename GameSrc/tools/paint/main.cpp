@@ -6,6 +6,7 @@
 #include "output.h"
 #include "app_icon.h"
 #include "building_pictures.h"
+#include "car_pictures.h"
 #include "building_hud_pictures.h"
 #include "button_bar_pictures.h"
 #include "construction_pictures.h"
@@ -22,6 +23,7 @@
 #include "shell_pictures.h"
 #include "tutorial_pictures.h"
 #include "warehouse_pictures.h"
+#include "warehouse_screen_pictures.h"
 #include "worker_pictures.h"
 #include "tool_error.h"
 
@@ -46,6 +48,8 @@ int main(int argc, char** argv) {
     paint::PaintMapPictures(out, std::string(argv[3]) + "/layouts/map.txt");
     paint::PaintSeasonBackgrounds(out, argv[3]);
     paint::PaintWarehousePictures(out);
+    paint::PaintWarehouseScreenPictures(out);
+    paint::PaintCarPictures(out);
     paint::PaintBuildingPictures(out, argv[3]);
     paint::PaintWorkerPictures(out);
     paint::PaintLotPictures(out);
