@@ -31,8 +31,10 @@ void CNameField::Set(const std::wstring& name) {
 
 bool CNameField::Accepts(int character) const {
     if (character < FIRST_PRINTABLE || character == DELETE_CHARACTER || character > 0xFFFF) return false;
-    // A character the font has no glyph for would show as '?' in every menu.
-    return !font || font->IsEmpty() || font->GetGlyph(static_cast<wchar_t>(character)) != nullptr;
+    if (!font || font->IsEmpty() || character == L' ' || character == FONT_FALLBACK_GLYPH) return true;
+    // The font draws a code it lacks with its first glyph (our fonts put '?' or the
+    // space there), so a name typed with it would show '?' in every menu.
+    return font->GetGlyph(static_cast<wchar_t>(character)) != font->GetGlyph(0);
 }
 
 void CNameField::Update(float dt, int key, int character) {
