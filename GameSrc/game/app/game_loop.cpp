@@ -12,6 +12,7 @@
 #include "engine/engine.h"
 #include "level_dispatch.h"
 #include "level_lifecycle.h"
+#include "level/weather.h"
 #include "autoplay/autoplayer.h"
 #include "level_loader.h"
 #include "level_start.h"
@@ -113,8 +114,8 @@ bool GameFrame() {
     } else {
         if (currentState == GameState::Level && levelStarted && !levelFinished) HandleLevelEscape();
         if (IsLevelOrComics(currentState)) {
-            // Waits for CWeather: the rotation pauses while the weather is active.
-            UpdateLevelMusic(false, gEngine->Input_KeyUp(KEY_N));
+            // The rotation pauses while the weather plays its own music.
+            UpdateLevelMusic(gWeather && gWeather->IsActive(), gEngine->Input_KeyUp(KEY_N));
         }
         DispatchState();
     }

@@ -26,6 +26,9 @@
 #include "level/cursor_message.h"
 #include "level/end_level_screen.h"
 #include "level/golden_time_panel.h"
+#include "level/helicopter.h"
+#include "level/helicopter_screen.h"
+#include "level/weather.h"
 #include "level/hire_worker_button.h"
 #include "level/level_clock.h"
 #include "level/money_counter.h"
@@ -137,7 +140,7 @@ void ShutdownGame() {
     DeleteGlobal(gUpgrades);
     DeleteGlobal(gFlyingIcons);
     DeleteGlobal(gCarPark);
-    // Waits for CComics and CHelicopterScreen.
+    // Waits for CComics.
     DeleteGlobal(gGoldenTimePanel);
     DeleteGlobal(gMoneyCounter);
     DeleteGlobal(gStartMissionDialog);
@@ -145,7 +148,9 @@ void ShutdownGame() {
     DeleteGlobal(gWarehouseStore);
     DeleteGlobal(gHireWorkerButton);
     DeleteGlobal(gStatusPanel);
-    // Waits for CWeather and CHelicopter.
+    DeleteGlobal(gWeather);
+    DeleteGlobal(gHelicopter);
+    DeleteGlobal(gHelicopterScreen);
     DeleteTopBarButtons();
     DeleteGlobal(gYesNoDialog);
     DeleteGlobal(gTooltipBox);

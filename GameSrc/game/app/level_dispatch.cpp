@@ -15,6 +15,9 @@
 #include "level/end_level_screen.h"
 #include "level/gardens.h"
 #include "level/golden_time_panel.h"
+#include "level/helicopter.h"
+#include "level/helicopter_screen.h"
+#include "level/weather.h"
 #include "level/hire_worker_button.h"
 #include "level/level_clock.h"
 #include "level/level_result.h"
@@ -108,7 +111,34 @@ void HandleLevelClick() {
         return;
     }
     if (gBuildings && gBuildings->Click()) return;
-    // Waits for CHelicopter: its click.
+    if (gHelicopter) {
+        const int target = gHelicopter->clickTarget();
+        if (target >= 0) {
+            gHelicopter->collect(target, mouseX, mouseY);
+        } else if (target == CHelicopter::CLICK_HELICOPTER) {
+            CancelSeedSelection();
+            OpenWindow(SubState::Helicopter);
+            if (gHelicopterScreen) gHelicopterScreen->open(gHelicopter->level, gMoneyCounter ? gMoneyCounter->money() : 0);
+            if (gCursorMessage) gCursorMessage->clear();
+        }
+    }
+}
+
+// The helicopter's order screen: hover, and a left click on a product, a slot,
+// OK or Cancel. A purchase is paid and sent off; either way the order empties.
+void RunHelicopterScreen() {
+    if (!gHelicopterScreen) return;
+    if (gHelicopterScreen->update(frameDelta, mouseX, mouseY)) hoverFlag = 1;
+    if (!gEngine->Input_KeyDown(VK_LBUTTON_CODE)) return;
+    const int answer = gHelicopterScreen->click();
+    if (answer == CHelicopterScreen::CLICK_NONE) return;
+    if (answer == CHelicopterScreen::CLICK_BUY && gHelicopter && gMoneyCounter &&
+        gMoneyCounter->canAfford(gHelicopterScreen->cost())) {
+        gMoneyCounter->spend(gHelicopterScreen->cost());
+        gHelicopter->send(gHelicopterScreen->order());
+    }
+    gHelicopterScreen->clearOrder();
+    CloseWindow();
 }
 
 // The warehouse screen's frame: hover, and a left click on OK, Cancel, a row or a slot.
@@ -141,7 +171,7 @@ void UpdateLevelWorld() {
         if (gHireWorkerButton && gHireWorkerButton->Update(frameDelta, mouseX, mouseY)) hoverFlag = 1;
         if (gWarehouseBuilding && gWarehouseBuilding->update(frameDelta, mouseX, mouseY)) hoverFlag = 1;
         if (gGardens && gGardens->HoverTest(mouseX, mouseY)) hoverFlag = 1;
-        // Waits for CHelicopter: its hover test.
+        if (gHelicopter && gHelicopter->hover(mouseX, mouseY)) hoverFlag = 1;
     }
     if (gGardens) gGardens->Update(frameDelta);
     if (gBuildings && gBuildings->Update(frameDelta, mouseX, mouseY) && !levelFinished) hoverFlag = 1;
@@ -162,10 +192,10 @@ void UpdateLevelWorld() {
     FeedStatusPanel();
     if (gStatusPanel) gStatusPanel->update(frameDelta, mouseX, mouseY);
     if (gCursorMessage) gCursorMessage->update(frameDelta);
-    // Waits for CHelicopter and CWeather.
-    // Waits for CWeather: the ambience pauses while the weather is active (never once the
-    // level is finished).
-    if (gSoundBoard) gSoundBoard->UpdateAmbient(frameDelta, false);
+    if (gHelicopter) gHelicopter->update(frameDelta);
+    if (gWeather) gWeather->Update(frameDelta);
+    // The ambience pauses while the weather is active (never once the level is finished).
+    if (gSoundBoard) gSoundBoard->UpdateAmbient(frameDelta, !levelFinished && gWeather && gWeather->IsActive());
     RequestButtonTooltips();
 }
 
@@ -245,7 +275,8 @@ void RunLevelFrame() {
             RunWarehouseScreen();
             break;
         case SubState::Helicopter:
-            // Waits for CTutorial and CHelicopterScreen: the screen's handler.
+            // Waits for CTutorial: its handlers instead while a step is active.
+            RunHelicopterScreen();
             break;
         case SubState::Hint:
             // Waits for CTutorial: its handlers instead while a step is active.
@@ -270,9 +301,9 @@ void DrawLevel() {
     if (gGardens) gGardens->Draw();
     if (gBuildings) gBuildings->Draw();
     if (gWorkers) gWorkers->Draw();
-    // Waits for CHelicopter.
+    if (gHelicopter) gHelicopter->draw();
     if (gCarPark) gCarPark->drawLabels();
-    // Waits for CWeather.
+    if (gWeather) gWeather->Draw();
     if (gFlyingIcons) gFlyingIcons->Draw();
     if (gStatusPanel) gStatusPanel->draw();
     if (gTopBar) gTopBar->Render(0.0f, 0.0f);
@@ -315,7 +346,7 @@ void DrawLevel() {
             break;
         case SubState::Helicopter:
             if (gDimmer) gDimmer->Draw();
-            // Waits for CHelicopterScreen.
+            if (gHelicopterScreen) gHelicopterScreen->draw();
             break;
         case SubState::GameMenu:
             if (gDimmer) gDimmer->Draw();

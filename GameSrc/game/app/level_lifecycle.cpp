@@ -9,6 +9,9 @@
 #include "level/car_park.h"
 #include "level/flying_icons.h"
 #include "level/gardens.h"
+#include "level/helicopter.h"
+#include "level/rain.h"
+#include "level/snow.h"
 #include "level/mission_goals.h"
 #include "level/money_counter.h"
 #include "level/seed_shop.h"
@@ -21,6 +24,8 @@
 #include "shell/river.h"
 #include "shell/season_decoration.h"
 #include "shell/sound_board.h"
+#include "shell/music_player.h"
+#include "music_cycle.h"
 
 namespace {
 
@@ -54,12 +59,53 @@ void DeleteSeasonObjects() {
 
 }  // namespace
 
+namespace {
+
+constexpr int SNOW_SEASON = 3, DRY_SEASON = 2;
+
+// The weather drives the level music: fades, its own stream, and back to the
+// season's playlist from the start of the music cycle.
+WeatherMusic LevelWeatherMusic(bool snow) {
+    WeatherMusic music;
+    music.scale = [](float factor) {
+        if (gMusicPlayer) gMusicPlayer->ScaleMusicVolume(factor);
+    };
+    music.playWeather = [snow] {
+        if (!gMusicPlayer) return;
+        if (snow) gMusicPlayer->PlaySnowMusic();
+        else gMusicPlayer->PlayRainMusic();
+    };
+    music.restartSeason = [] {
+        musicTimer = MUSIC_CYCLE_SECONDS;
+        if (gMusicPlayer) gMusicPlayer->RestartPlaylist();
+    };
+    return music;
+}
+
+// Rain (light or stormy, drawn at random) in most seasons, snow in winter, none in the dry season.
+void MakeWeather(int season) {
+    DeleteLevelObject(gWeather);
+    if (season == DRY_SEASON || !gEngine) return;
+    const auto seed = static_cast<uint32_t>(gEngine->Random_Int(0, INT32_MAX));
+    if (season == SNOW_SEASON) {
+        gWeather = new CSnow(seed, LevelWeatherMusic(true));
+    } else {
+        const int kind = gEngine->Random_Int(CRain::LIGHT, CRain::STORM);
+        gWeather = new CRain(kind, gEngine, seed, LevelWeatherMusic(false), gSoundBoard ? gSoundBoard->effectVolume : 100);
+    }
+    if (gSoundBoard) gSoundBoard->weatherVolume = [](int volume) {
+        if (gWeather) gWeather->SetVolume(volume);
+    };
+}
+
+}  // namespace
+
 void SetupSeason(int season) {
     if (gLevelBackdrop) gLevelBackdrop->SetMainTexture(platform::FormatWide(L"bg_season%d_tex", season + 1).c_str());
     DeleteSeasonObjects();  // left over only if a level was not torn down
     for (const RiverOfSeason& r : SEASON_RIVERS)
         if (r.season == season) gRiver = new CRiver(r.x, r.y, r.w, r.h, r.du, r.dv);
-    // Waits for CRain and CSnow: seasons 0, 1 and 4 get CRain(Random_Int(1, 2)), season 3 CSnow.
+    MakeWeather(season);
     if (season == TUNNEL_SEASON) gSeasonDecoration = new CSeasonDecoration();
     if (gSoundBoard) gSoundBoard->SetSeason(season);
 }
@@ -78,11 +124,11 @@ void TeardownLevel() {
     if (gBuildings) gBuildings->Clear();
     if (gWorkers) gWorkers->Clear();
     if (gFlyingIcons) gFlyingIcons->Reset();
-    // Waits for CWeather: deleted, its global cleared.
+    DeleteLevelObject(gWeather);
     DeleteSeasonObjects();
     if (gResourceManager)
         for (int group : LEVEL_RESOURCE_GROUPS) gResourceManager->PurgeGroup(group);
-    // Waits for CHelicopter (deleted if present).
+    DeleteLevelObject(gHelicopter);
     if (gWarehouseStore) gWarehouseStore->clear();
     LevelElement = nullptr;
     // Waits for CTutorial: its level state reset.

@@ -14,6 +14,8 @@
 #include "level/cursor_message.h"
 #include "level/gardens.h"
 #include "level/golden_time_panel.h"
+#include "level/helicopter.h"
+#include "level/helicopter_screen.h"
 #include "level/hire_worker_button.h"
 #include "level/level_clock.h"
 #include "level/level_definition.h"
@@ -103,10 +105,36 @@ void SelectLevel() {
     if (gMoneyCounter) gMoneyCounter->resetHover();
 }
 
+// With "Helicopter" 0 or more: the helicopter at its landing place, with the
+// player's helicopter level and speed, its boxes going to the warehouse door;
+// the order screen lists the level's "Helicopter_types".
+void SetUpHelicopter() {
+    delete gHelicopter;
+    gHelicopter = nullptr;
+    if (IntOf(LevelElement, "Helicopter", -1) < 0) return;
+    gHelicopter = new CHelicopter();
+    gHelicopter->create(gUpgrades ? gUpgrades->HelicopterLevel() : CUpgrades::FALLBACK_HELICOPTER_LEVEL, CHelicopter::BASE_X,
+                        CHelicopter::BASE_Y, gUpgrades ? static_cast<float>(gUpgrades->HelicopterSpeed()) : 1.0f,
+                        CurrentSeason);
+    HelicopterServices& services = gHelicopter->services;
+    services.store = gWarehouseStore;
+    services.icons = gFlyingIcons;
+    services.countGoal = [](int type, int n) {
+        if (gMissionGoals) gMissionGoals->count(type, n);
+    };
+    services.message = gCursorMessage;
+    services.panel = gStatusPanel;
+    services.cancelSeed = CancelSeedSelection;
+    services.deliveryX = gWarehouseBuilding->deliveryX;
+    services.deliveryY = gWarehouseBuilding->deliveryY;
+    if (gHelicopterScreen) {
+        const char* types = LevelElement ? LevelElement->Attribute("Helicopter_types") : nullptr;
+        gHelicopterScreen->setProducts(types ? types : "");
+    }
+}
+
 // Step 10: the helicopter, the warehouse and its screen.
 void SetUpWarehouse() {
-    // Waits for CHelicopter and CHelicopterScreen: with "Helicopter" 0 or more the helicopter
-    // is made with the helicopter level, the landing place (579, 85), its speed and the season.
     delete gWarehouseBuilding;
     gWarehouseBuilding = new CWarehouseBuilding();
     gWarehouseBuilding->create(CurrentSeason);
@@ -120,6 +148,7 @@ void SetUpWarehouse() {
                              gUpgrades ? gUpgrades->ItemsPerSlot(CurrentSeason) : CUpgrades::FALLBACK_ITEMS_PER_SLOT);
     gWarehouseScreen->connect(gWarehouseStore, gCarPark, gMoneyCounter, gProductCatalog, gProductHint);
     if (gCursorMessage) gCursorMessage->setMarkPoint(gWarehouseBuilding->deliveryX, gWarehouseBuilding->deliveryY);
+    SetUpHelicopter();
 }
 
 // Step 20: the workers on the season's roads.

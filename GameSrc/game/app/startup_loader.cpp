@@ -19,6 +19,8 @@
 #include "level/cursor_message.h"
 #include "level/end_level_screen.h"
 #include "level/golden_time_panel.h"
+#include "level/helicopter_screen.h"
+#include "level/weather.h"
 #include "level/hire_worker_button.h"
 #include "level/level_clock.h"
 #include "level/money_counter.h"
@@ -71,7 +73,8 @@ void CreateSoundAndTexts() {
     gRiver = nullptr;
     delete gSeasonDecoration;
     gSeasonDecoration = nullptr;
-    // Waits for CWeather: the weather global is cleared here.
+    delete gWeather;
+    gWeather = nullptr;
 
     const int musicVolume = gProfiles ? static_cast<int>(gProfiles->musicValue) : 100;
     if (!gMusicPlayer) gMusicPlayer = new MusicPlayer(gEngine, gResourceManager, musicVolume);
@@ -186,7 +189,9 @@ void StartupStage(int stage) {
             gEndLevelScreen = new CEndLevelScreen();
             delete gWarehouseStore;
             gWarehouseStore = new CWarehouseStore();  // with its stock strip at (1005.4, 384)
-            // Waits for CHelicopterScreen.
+            delete gHelicopterScreen;
+            gHelicopterScreen = new CHelicopterScreen();
+            gHelicopterScreen->connect(gProductCatalog, gProductHint);
             break;
         case 95:
             delete gHireWorkerButton;

@@ -68,6 +68,9 @@ CWarehouseBuilding* gWarehouseBuilding = nullptr;
 CGardens* gGardens = nullptr;
 CSeedShop* gSeedShop = nullptr;
 CMissionGoals* gMissionGoals = nullptr;
+CHelicopter* gHelicopter = nullptr;
+CHelicopterScreen* gHelicopterScreen = nullptr;
+CWeather* gWeather = nullptr;
 CCarPark* gCarPark = nullptr;
 CWarehouseScreen* gWarehouseScreen = nullptr;
 

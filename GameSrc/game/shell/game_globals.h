@@ -151,6 +151,15 @@ extern CWarehouseBuilding* gWarehouseBuilding;
 extern CGardens* gGardens;
 extern CSeedShop* gSeedShop;
 extern CMissionGoals* gMissionGoals;
+
+// The helicopter (null in levels without one), its order screen (made at
+// start-up) and the season's weather (null in a season without weather).
+class CHelicopter;
+class CHelicopterScreen;
+class CWeather;
+extern CHelicopter* gHelicopter;
+extern CHelicopterScreen* gHelicopterScreen;
+extern CWeather* gWeather;
 extern CWarehouseScreen* gWarehouseScreen;
 
 // ---- the menus -----------------------------------------------------------------

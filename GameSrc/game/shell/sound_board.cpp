@@ -88,6 +88,7 @@ void SoundBoard::SetEffectVolume(int volume) {
     }
     if (ambientChannel && engine->Channel_IsPlaying(ambientChannel))
         engine->Channel_SetVolume(ambientChannel, volume);
+    if (weatherVolume) weatherVolume(volume);
 }
 
 void SoundBoard::SetSeason(int newSeason) {

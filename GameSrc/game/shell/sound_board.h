@@ -2,6 +2,7 @@
 // small pool of channels, and the seasonal ambient sounds of a running level.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <string>
 
@@ -43,6 +44,8 @@ public:
     std::map<std::string, EffectHandle> effects;  // key -> effect
     ChannelHandle pool[SOUND_POOL_SLOTS] = {};    // 0 = empty slot
     int effectVolume = 100;                       // 0..100
+    // The level's weather sounds follow the effects volume (set while a level has weather).
+    std::function<void(int)> weatherVolume;
     int season = 0;
     float ambientTimer = AMBIENT_FIRST_WAIT;
     ChannelHandle ambientChannel = 0;

@@ -13,6 +13,7 @@
 #include "crop_animations.h"
 #include "garden_pictures.h"
 #include "gardener.h"
+#include "helicopter_pictures.h"
 #include "hud_pictures.h"
 #include "lot_pictures.h"
 #include "map_pictures.h"
@@ -52,6 +53,7 @@ int main(int argc, char** argv) {
     paint::PaintCarPictures(out);
     paint::PaintBuildingPictures(out, argv[3]);
     paint::PaintWorkerPictures(out);
+    paint::PaintHelicopterPictures(out);
     paint::PaintLotPictures(out);
     paint::PaintConstructionPictures(out);
     paint::PaintBuildingHudPictures(out);
