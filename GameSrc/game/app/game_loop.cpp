@@ -16,6 +16,7 @@
 #include "autoplay/autoplayer.h"
 #include "level_loader.h"
 #include "level_start.h"
+#include "screens/map.h"
 #include "menu_dispatch.h"
 #include "screens/main_menu.h"
 #include "shell/loading_screen.h"
@@ -64,10 +65,14 @@ void DispatchState() {
             RunMainMenu();
             break;
         case GameState::Map:
-            // Waits for CTutorial and CMap: the tutorial's step handler and world update while
-            // a tutorial step is active, else the map's click handling (left click) and hover.
-            // Answers: 0 MainMenu, 1 Garage, 2 AwardsRoom, 3 CurrentLevel and CurrentSeason from
-            // the map then LevelLoading, 4 GarageShop.
+            // Waits for CTutorial: its step handler and world update while a tutorial step is active.
+            if (gMap) {
+                const int answer = gEngine->Input_KeyDown(VK_LBUTTON_CODE) ? gMap->Click() : -1;
+                if (answer == CMap::ANSWER_MENU) BeginTransition(GameState::MainMenu);
+                else if (answer == CMap::ANSWER_PLAY) EnterLevel(gMap->selectedLevel);
+                // Waits for CGarage and CAwardsRoom: answers 1 Garage, 2 AwardsRoom, 4 GarageShop.
+                if (gMap->Update(frameDelta, mouseX, mouseY)) hoverFlag = 1;
+            }
             break;
         case GameState::Garage:
             // Waits for CTutorial and CGarage: its update with the mouse; the leave code of a
@@ -110,7 +115,8 @@ bool GameFrame() {
     if (gScreenFader && gScreenFader->active) {
         // A transition is running: no screen takes input.
         MusicFollowsFade();
-        // Waits for CGarage, CMap and CAwardsRoom: their idle animation (hover only).
+        if (currentState == GameState::Map && gMap) gMap->Update(frameDelta, mouseX, mouseY);
+        // Waits for CGarage and CAwardsRoom: their idle animation (hover only).
     } else {
         if (currentState == GameState::Level && levelStarted && !levelFinished) HandleLevelEscape();
         if (IsLevelOrComics(currentState)) {
@@ -150,7 +156,8 @@ bool GameRender() {
                 }
                 break;
             case GameState::Map:
-                // Waits for CMap, then the CTutorial overlay.
+                if (gMap) gMap->Draw();
+                // Waits for CTutorial: its overlay.
                 break;
             case GameState::Garage:
                 // Waits for CGarage, then the CTutorial overlay.
@@ -208,7 +215,7 @@ void ApplyPendingState() {
             } else if (previousState == GameState::Comics) {
                 // Waits for CComics: after kind 16 the menu music plays; the comics are closed.
             }
-            // Waits for CMap: its entry refresh, in every case.
+            if (gMap) gMap->Enter();  // in every case
             break;
         case GameState::AwardsRoom:
             // Waits for CAwardsRoom: its entry refresh.

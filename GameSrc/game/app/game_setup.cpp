@@ -21,6 +21,7 @@
 #include "game_loop.h"
 #include "menu_dispatch.h"
 #include "level/building_catalog.h"
+#include "screens/map.h"
 #include "level/buildings.h"
 #include "level/car_park.h"
 #include "level/cursor_message.h"
@@ -135,7 +136,8 @@ void ShutdownGame() {
     DeleteGlobal(gBuildingCatalog);
     DeleteGlobal(gCursorMessage);
     DeleteMenus();
-    // Waits for CMap, CGarage, CAwardsRoom and CTutorial.
+    DeleteGlobal(gMap);
+    // Waits for CGarage, CAwardsRoom and CTutorial.
     DeleteGlobal(gLevelClock);
     DeleteGlobal(gUpgrades);
     DeleteGlobal(gFlyingIcons);

@@ -30,6 +30,7 @@
 #include "level/warehouse_screen.h"
 #include "level/warehouse_store.h"
 #include "level/workers.h"
+#include "screens/map.h"
 #include "game_loop.h"
 #include "menu_dispatch.h"
 #include "level/cursor_message.h"
@@ -182,6 +183,8 @@ void UpdateLevelWorld() {
     if (!levelFinished && gMissionGoals && gLevelClock && gGoldenTimePanel && gEndLevelScreen &&
         CheckLevelEnd(*gMissionGoals, *gLevelClock, *gGoldenTimePanel, LevelElement, *gEndLevelScreen)) {
         CancelSeedSelection();
+        // The map shows the new progress; newly earned awards wait for it as new.
+        if (gMap) gMap->ReadCurrentProgress(true);
     }
     if (gMissionGoals) gMissionGoals->update(frameDelta, mouseX, mouseY);
     if (gFlyingIcons) gFlyingIcons->Update(frameDelta);

@@ -1,12 +1,16 @@
 // menu_dispatch.cpp — the main menu and the in-game menu in the game's frame.
 #include "menu_dispatch.h"
 
+#include <memory>
+
 #include "engine/engine.h"
 #include "game_loop.h"
 #include "level/cursor_message.h"
 #include "level/seed_shop.h"
+#include "screens/authors_screen.h"
 #include "screens/game_menu.h"
 #include "screens/main_menu.h"
+#include "screens/map.h"
 #include "screens/options_screen.h"
 #include "shell/cursors.h"
 #include "shell/dimmer.h"
@@ -58,8 +62,14 @@ void CreateMenus() {
     gGameMenu = new CGameMenu();
     delete gOptionsScreen;
     gOptionsScreen = gProfiles ? new COptionsScreen(*gProfiles) : nullptr;
-    // Waits for CAuthorsScreen: the options screen's Authors button runs it through
-    // gOptionsScreen->authors (start, update, draw); until then the button does nothing.
+    if (gOptionsScreen) {
+        // The authors' page lives as long as the options screen; its figures keep floating
+        // from one opening to the next.
+        auto authors = std::make_shared<CAuthorsScreen>();
+        gOptionsScreen->authors.start = [] {};
+        gOptionsScreen->authors.update = [authors](float dt, float, float) { return authors->Update(dt); };
+        gOptionsScreen->authors.draw = [authors] { authors->Draw(); };
+    }
 }
 
 void DeleteMenus() {
@@ -78,8 +88,8 @@ void ApplyChosenPlayer() {
         gUpgrades->ApplyCurrentProfile();
         gUpgrades->ComputeRatingTotal(levelDocument);
     }
-    // Waits for CMap and CGarage: the map re-reads "Progress" and the garage takes the
-    // map's count of won levels.
+    if (gMap) gMap->ReadCurrentProgress(false);
+    // Waits for CGarage: it takes the map's count of won levels.
     // The new player's Cursor setting is in force at once, as after the options screen.
     LoadCursors();
 }

@@ -28,6 +28,7 @@
 #include "level/warehouse_store.h"
 #include "level/workers.h"
 #include "level_start.h"
+#include "screens/map.h"
 #include "menu_dispatch.h"
 #include "screens/main_menu.h"
 #include "level/flying_icons.h"
@@ -122,8 +123,9 @@ void StartupStage(int stage) {
         case 30:
             delete gYesNoDialog;
             gYesNoDialog = new CYesNoDialog();
-            // Waits for CMap (built from levelDocument, then given the costs document's
-            // "Awards" element).
+            delete gMap;
+            gMap = new CMap(levelDocument);
+            gMap->ReadAwards(costsDocument ? costsDocument->FirstChildElement("Awards") : nullptr);
             break;
         case 35:
             // Waits for CGarage (given the map's count of won levels).
@@ -143,8 +145,9 @@ void StartupStage(int stage) {
             delete gUpgrades;
             gUpgrades = new CUpgrades(gResourceManager, gProfiles);
             gUpgrades->ReadDocument();
-            // The current profile applied. Waits for CMap and CGarage: the map reads "Progress",
-            // the garage takes the map's count of won levels.
+            // The current profile applied: the map reads "Progress". Waits for CGarage: it takes
+            // the map's count of won levels.
+            if (gMap) gMap->ReadCurrentProgress(false);
             gUpgrades->ApplyCurrentProfile();
             gUpgrades->ComputeRatingTotal(levelDocument);
             break;

@@ -77,3 +77,5 @@ CWarehouseScreen* gWarehouseScreen = nullptr;
 CMainMenu* gMainMenu = nullptr;
 CGameMenu* gGameMenu = nullptr;
 COptionsScreen* gOptionsScreen = nullptr;
+
+CMap* gMap = nullptr;

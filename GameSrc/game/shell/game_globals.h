@@ -169,3 +169,7 @@ class COptionsScreen;
 extern CMainMenu* gMainMenu;
 extern CGameMenu* gGameMenu;
 extern COptionsScreen* gOptionsScreen;
+
+// ---- the map -------------------------------------------------------------------
+class CMap;
+extern CMap* gMap;

@@ -13,6 +13,9 @@
 #include "crop_animations.h"
 #include "garden_pictures.h"
 #include "gardener.h"
+#include "help_pictures.h"
+#include "authors_pictures.h"
+#include "award_pictures.h"
 #include "helicopter_pictures.h"
 #include "hud_pictures.h"
 #include "lot_pictures.h"
@@ -47,6 +50,9 @@ int main(int argc, char** argv) {
     paint::PaintProductPictures(out);
     paint::PaintTutorialPictures(out);
     paint::PaintMapPictures(out, std::string(argv[3]) + "/layouts/map.txt");
+    paint::PaintAwardPictures(out);
+    paint::PaintHelpPictures(out, argv[3]);
+    paint::PaintAuthorsPictures(out);
     paint::PaintSeasonBackgrounds(out, argv[3]);
     paint::PaintWarehousePictures(out);
     paint::PaintWarehouseScreenPictures(out);
