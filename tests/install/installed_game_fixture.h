@@ -120,11 +120,18 @@ inline void MakePackage() {
 // defaults under the home folder apply) and an empty current folder.
 class InstalledGame : public ::testing::Test {
 protected:
+    // A build without content (the sanitizer build) has no game to install.
+    static bool ContentBuilt() {
+        const char* built = std::getenv("FURROWLY_CONTENT_BUILT");
+        return built && std::string(built) == "1";
+    }
+
     static void SetUpTestSuite() {
-        if (Package().root.empty() && Package().problem.empty()) MakePackage();
+        if (ContentBuilt() && Package().root.empty() && Package().problem.empty()) MakePackage();
     }
 
     void SetUp() override {
+        if (!ContentBuilt()) GTEST_SKIP() << "this build makes no content";
         ASSERT_TRUE(Package().problem.empty()) << Package().problem;
         const std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
         folder = Package().work / ("run_" + name);
