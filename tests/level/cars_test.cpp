@@ -310,10 +310,12 @@ TEST_F(CarsTest, OurCarsFollowTheMarketRoadAndItsSideRoads) {
         park.update(FRAME);
         for (int k = 0; k < 3; ++k) {
             const CCar& car = *park.car(k);
-            if (car.leg == CCar::ARRIVING && car.x() > 0.0f)
+            if (car.leg == CCar::ARRIVING && car.x() > 0.0f) {
                 EXPECT_NEAR(car.y(), roadY(car.x()), ON_ROAD) << "car " << k << " coming in at x " << car.x();
-            if (car.leg == CCar::LEAVING && car.y() > 0.0f)
+            }
+            if (car.leg == CCar::LEAVING && car.y() > 0.0f) {
                 EXPECT_LT(offSideRoad(*roads[k], car.x(), car.y()), ON_ROAD) << "car " << k << " leaving";
+            }
         }
     };
     for (float t = 0.0f; t < 15.0f; t += FRAME) step();
