@@ -185,7 +185,8 @@ void CMap::Enter() {
 void CMap::OpenAwardCard(int award) {
     cardAward = award;
     cardName = Text(platform::FormatWide(L"%s%d%s", L"award", award + 1, L"_name").c_str());
-    // Waits for CAwardCard: the card gets cardName (SetName) and opens with the award's points.
+    awardCard.SetName(cardName);
+    awardCard.Open(awards[award].points);
     cardShowing = true;
     awardCardOpen = true;
     for (int i = 0; i < AWARDS; ++i) {
@@ -198,6 +199,7 @@ void CMap::OpenAwardCard(int award) {
 void CMap::CloseAwardCard() {
     awardCardOpen = false;
     cardShowing = false;
+    awardCard.Close();
     cardAward = -1;
     for (AwardSprite& a : awardSprites) a.highlighted = false;
 }
@@ -217,7 +219,9 @@ bool CMap::Update(float dt, float x, float y) {
         hover = replayDialog.Update(dt, x, y);
     } else if (awardCardOpen) {
         buttonBar.Slide(dt);
-        // Waits for CAwardCard: its hover update.
+        awardCard.Hover(dt, x, y);
+        // The points on the ribbon fade in with the award (SetAlpha takes the fade's seconds).
+        if (cardAward >= 0) awardCard.SetAlpha(awardSprites[cardAward].alpha / AWARD_FADE_IN);
         UpdateAwardCard();
     } else {
         hover = UpdateHover(dt, x, y);
@@ -320,6 +324,7 @@ int CMap::Click() {
         // Closing the card sends its coin to the counter.
         if (cardShowing) {
             cardShowing = false;
+            awardCard.Close();
             coinFlight.Start();
         }
         return b;
@@ -371,13 +376,13 @@ void CMap::Draw() {
     scoreCoin.RenderEx(NUMBER_X + COIN_GAP, SCORE_Y - COIN_RAISE, 0.0f, COIN_SCALE);
     if (replayDialog.IsOpen()) replayDialog.Draw();
     if (awardCardOpen && gDimmer) gDimmer->Draw();
-    // Waits for CAwardCard: the card while cardShowing.
+    if (cardShowing) awardCard.Draw();
     for (AwardSprite& a : awardSprites) {
         if (a.alpha <= 0.0f) continue;
         a.sprite.SetColor(White(a.alpha));
         a.sprite.Render(AWARD_X, AWARD_Y);
     }
-    // Waits for CAwardCard: the card's top layer (ribbon and points) while cardShowing.
+    if (cardShowing) awardCard.DrawTop();
     coinFlight.Draw();
     backdrop.DrawPanels();
 }

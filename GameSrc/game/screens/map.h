@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "engine/sprite.h"
+#include "screens/award_card.h"
 #include "screens/coin_flight.h"
 #include "screens/map_buoy.h"
 #include "screens/map_button_bar.h"
@@ -154,6 +155,7 @@ public:
     bool cardShowing = false;
     int cardAward = -1;
     std::wstring cardName;  // the award's localized name, for the card
+    CAwardCard awardCard;
 
     CYesNoDialog replayDialog;
     CMapCloudShadows cloudShadows;
