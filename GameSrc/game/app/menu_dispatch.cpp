@@ -9,6 +9,7 @@
 #include "level/seed_shop.h"
 #include "screens/authors_screen.h"
 #include "screens/game_menu.h"
+#include "screens/garage.h"
 #include "screens/main_menu.h"
 #include "screens/map.h"
 #include "screens/options_screen.h"
@@ -89,7 +90,7 @@ void ApplyChosenPlayer() {
         gUpgrades->ComputeRatingTotal(levelDocument);
     }
     if (gMap) gMap->ReadCurrentProgress(false);
-    // Waits for CGarage: it takes the map's count of won levels.
+    if (gGarage && gMap) gGarage->SetWonCount(gMap->wonCount);
     // The new player's Cursor setting is in force at once, as after the options screen.
     LoadCursors();
 }

@@ -68,7 +68,7 @@ bool CheckLevelEnd(const CMissionGoals& goals, const CLevelClock& clock, const C
     }
     screen.show(CurrentLevel, clock.elapsed(), result.gold, result.levelScore, result.totalBefore, result.totalAfter,
                 result.shopPoints);
-    // The map stands above the level: the level's world update has it re-read the progress
-    // in this frame. Waits for CGarage: it takes the map's new count of won levels.
+    // The map and the garage stand above the level: the level's world update has the map
+    // re-read the progress in this frame and the garage take the map's new count of won levels.
     return true;
 }

@@ -79,3 +79,8 @@ CGameMenu* gGameMenu = nullptr;
 COptionsScreen* gOptionsScreen = nullptr;
 
 CMap* gMap = nullptr;
+CGarage* gGarage = nullptr;
+CAwardsRoom* gAwardsRoom = nullptr;
+
+CComics* gComics = nullptr;
+CTutorial* gTutorial = nullptr;

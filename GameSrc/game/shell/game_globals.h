@@ -173,3 +173,19 @@ extern COptionsScreen* gOptionsScreen;
 // ---- the map -------------------------------------------------------------------
 class CMap;
 extern CMap* gMap;
+
+// ---- the garage ----------------------------------------------------------------
+class CGarage;
+extern CGarage* gGarage;
+
+// ---- the awards room ------------------------------------------------------------
+class CAwardsRoom;
+extern CAwardsRoom* gAwardsRoom;
+
+// ---- the comics ----------------------------------------------------------------
+class CComics;
+extern CComics* gComics;
+
+// ---- the tutorial ----------------------------------------------------------------
+class CTutorial;
+extern CTutorial* gTutorial;

@@ -346,6 +346,10 @@ void PaintLevelPanels(const Output& out) {
 
 }  // namespace
 
+void DrawLevelHelicopter(cairo_t* cr, int level, double spin, double phase, double tilt) {
+    DrawHelicopter(cr, kLooks[level >= 1 && level <= 3 ? level - 1 : 0], spin, phase, tilt);
+}
+
 void PaintHelicopterPictures(const Output& out) {
     for (int level = 1; level <= 3; ++level) PaintHelicopterSheet(out, level);
     PaintClock(out);

@@ -12,9 +12,15 @@
 // buttons, and the helicopter of each level on its own coloured panel.
 #pragma once
 
+#include <cairo.h>
+
 #include "output.h"
 
 namespace paint {
+
+// The helicopter of level 1..3 centred on the origin, nose to the left, as in
+// its sheet: spin 0 the rotor still, 1 a blur; tilt in radians, nose down.
+void DrawLevelHelicopter(cairo_t* cr, int level, double spin, double phase, double tilt);
 
 void PaintHelicopterPictures(const Output& out);
 
