@@ -131,7 +131,7 @@ bool GameFrame() {
 }
 
 bool GameRender() {
-    if (gEngine->Gfx_BeginScene(nullptr)) {
+    if (RunOptionsDrawsThisFrame() && gEngine->Gfx_BeginScene(nullptr)) {
         if (!gEngine->System_GetStateBool(ENGINE_WINDOWED)) {
             // Bars above and below a narrow display are clipped; the side margins of a
             // wide one are not (the side panels show there).

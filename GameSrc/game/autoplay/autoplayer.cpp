@@ -9,6 +9,8 @@
 #include "engine/engine.h"
 #include "level/building.h"
 #include "level/buildings.h"
+#include "level/car.h"
+#include "level/car_park.h"
 #include "level/end_level_screen.h"
 #include "level/gardens.h"
 #include "level/golden_time_panel.h"
@@ -17,6 +19,9 @@
 #include "level/money_counter.h"
 #include "level/seed_shop.h"
 #include "level/start_mission_dialog.h"
+#include "level/product_catalog.h"
+#include "level/warehouse_building.h"
+#include "level/warehouse_screen.h"
 #include "level/warehouse_store.h"
 #include "level/workers.h"
 #include "platform/input_injection.h"
@@ -30,8 +35,9 @@ namespace {
 constexpr float OPAQUE = 255.0f;
 constexpr int ROW_PRICE_RESERVE = 100;   // money kept for seeds after buying a row
 constexpr int HIRE_RESERVE = 50;
-constexpr int CHOOSER_ICON_STEP = 60;    // a building's recipe chooser: icons in a row
-constexpr float CHOOSER_X = -40.0f, CHOOSER_Y = -70.0f;
+// A building's recipe chooser: its icons' upper half lies under the upgrade
+// marker, which takes the click first, so the icons are clicked low.
+constexpr float CHOOSER_CLICK_BELOW = 16.0f;
 
 VirtualPoint BedPoint(const SeedBed& bed) { return {bed.x + 50.0f, bed.y + 66.0f}; }
 
@@ -44,6 +50,8 @@ VirtualPoint PacketPoint(const CSeedShop::Entry& entry) {
     return {entry.x + (CSeedShop::HOVER_LEFT + CSeedShop::HOVER_RIGHT) / 2,
             entry.y + (CSeedShop::HOVER_TOP + CSeedShop::HOVER_BOTTOM) / 2};
 }
+
+VirtualPoint ButtonPoint(float x, float y, float size) { return {x + size / 2, y + size / 2}; }
 
 int Money() { return gMoneyCounter ? gMoneyCounter->money() : 0; }
 int FreeWorkers() { return gWorkers ? gWorkers->FreeCount() : 0; }
@@ -89,21 +97,24 @@ void CAutoplayer::AfterFrame() {
         case GameState::Map:
             leaving = false;
             playing = -1;
-            if (!StartNextLevel() && !closing) {
-                finished = true;
-                closing = true;
-                std::fputs(Report().c_str(), stdout);
-                std::fflush(stdout);
-                if (FILE* f = std::fopen("autoplay_report.txt", "w")) {
-                    std::fputs(Report().c_str(), f);
-                    std::fclose(f);
-                }
-                platform::InjectClose();
-            }
+            if (!StartNextLevel() && !closing) Finish();
             break;
         default:
             break;
     }
+}
+
+void CAutoplayer::Finish() {
+    finished = true;
+    closing = true;
+    const std::string report = Report();
+    std::fputs(report.c_str(), stdout);
+    std::fflush(stdout);
+    if (FILE* f = std::fopen("autoplay_report.txt", "w")) {
+        std::fputs(report.c_str(), f);
+        std::fclose(f);
+    }
+    platform::InjectClose();
 }
 
 bool CAutoplayer::StartNextLevel() {
@@ -129,6 +140,9 @@ void CAutoplayer::LeaveLevel(bool won) {
     r.waitingFor = won ? "" : (waitingFor.empty() ? "nothing it could do" : waitingFor);
     results.push_back(r);
     leaving = true;
+    // A line as each level ends, so a long run shows its progress.
+    std::fprintf(stderr, "autoplay: level %d %s after %.0f s (gold time %.0f s)\n", r.level, won ? "won" : "lost",
+                 r.seconds, r.goldTime);
 }
 
 void CAutoplayer::PlayLevel() {
@@ -153,17 +167,18 @@ void CAutoplayer::PlayLevel() {
     const float goldTime = gGoldenTimePanel ? gGoldenTimePanel->goldTime : 0.0f;
     if (elapsed > goldTime * GIVE_UP_FACTOR + GIVE_UP_SLACK) {
         LeaveLevel(false);
-        if (!StartNextLevel()) {
-            finished = true;
-            std::fputs(Report().c_str(), stdout);
-            platform::InjectClose();
-        }
+        if (!StartNextLevel()) Finish();
+        return;
+    }
+    if (LevelSubState == SubState::Warehouse) {
+        LoadCars();
         return;
     }
     if (LevelSubState != SubState::Playing) return;
 
     plan.Compute();
-    if (CollectPile() || PickRipeCrops() || RunBuilding() || BuildBuilding() || Sow() || BuyRow() || HireWorker()) {
+    if (CollectPile() || PickRipeCrops() || Sell() || RunBuilding() || BuildBuilding() || Sow() || BuyRow() ||
+        HireWorker()) {
         hands.Wait(THINK_FRAMES);
         return;
     }
@@ -216,7 +231,8 @@ bool CAutoplayer::RunBuilding() {
         if (b->kind.recipeCount > 1) {
             // The first click opens the chooser; the second picks the recipe.
             hands.Wait(2);
-            hands.Click({b->x + CHOOSER_X + CHOOSER_ICON_STEP * recipe, b->y + CHOOSER_Y});
+            hands.Click({b->x + CBuilding::CHOOSER_X + CBuilding::CHOOSER_STEP * recipe,
+                         b->y + CBuilding::CHOOSER_Y + CHOOSER_CLICK_BELOW});
         }
         return true;
     }
@@ -299,6 +315,56 @@ bool CAutoplayer::HireWorker() {
     hands.Click({(CHireWorkerButton::SPOT_X * 2 + CHireWorkerButton::SPOT_WIDTH) / 2,
                  (CHireWorkerButton::SPOT_Y * 2 + CHireWorkerButton::SPOT_HEIGHT) / 2});
     return true;
+}
+
+bool CAutoplayer::Sell() {
+    if (!gWarehouseBuilding || !gWarehouseScreen || !gCarPark || !gProductCatalog || plan.money <= 0) return false;
+    int units = 0, value = 0;
+    for (int type = 1; type < LevelPlan::TYPES; ++type) {
+        units += plan.sellable[type];
+        value += plan.sellable[type] * gProductCatalog->GetSellPrice(type);
+    }
+    if (units == 0) return false;
+    const int stillAsked = plan.money - plan.moneyOnTheWay;
+    const bool worthATrip = value >= stillAsked || units >= SELL_BATCH || Room() <= SELL_ROOM_LEFT;
+    if (stillAsked <= 0 || !worthATrip) return false;
+    bool carParked = false;
+    for (int k = 0; k < gCarPark->count(); ++k) carParked = carParked || !gCarPark->car(k)->isBusy();
+    if (!carParked) {
+        waitingFor = "a car back from the market";
+        return false;
+    }
+    const CWarehouseBuilding& w = *gWarehouseBuilding;
+    hands.Click({(w.x1 + w.x2) / 2, (w.y1 + w.y2) / 2});
+    carsLoaded = false;
+    return true;
+}
+
+void CAutoplayer::LoadCars() {
+    const CWarehouseScreen& screen = *gWarehouseScreen;
+    if (screen.swinging()) return;
+    for (int i = 0; i < screen.rowCount; ++i)
+        if (!screen.rows[i].inPlace()) return;
+    for (int k = 0; k < screen.carPanelCount; ++k)
+        if (!screen.carPanels[k].inPlace()) return;
+    if (!carsLoaded) {
+        // One click per unit on the row's "load one" button; a unit no slot takes stays.
+        for (int i = 0; i < screen.rowCount; ++i) {
+            const int type = screen.stock[i].type;
+            const int n = type > 0 && type < LevelPlan::TYPES ? std::min(plan.sellable[type], screen.stock[i].count) : 0;
+            const CStockRow& row = screen.rows[i];
+            for (int u = 0; u < n; ++u)
+                hands.Click(ButtonPoint(row.x + CStockRow::LOAD_ONE_X, row.y + CStockRow::BUTTON_Y, CStockRow::BUTTON_SIZE));
+        }
+        hands.Wait(THINK_FRAMES);
+        carsLoaded = true;
+        return;
+    }
+    if (!screen.flights.empty()) return;  // the last icons are still on their way
+    const float x = screen.cargoUnits() > 0 ? CWarehouseScreen::OK_X : CWarehouseScreen::CANCEL_X;
+    hands.Click(ButtonPoint(x, CWarehouseScreen::BUTTON_Y + screen.bottomY, CWarehouseScreen::BUTTON_SIZE));
+    hands.Wait(THINK_FRAMES);
+    carsLoaded = false;
 }
 
 std::string CAutoplayer::Report() const {

@@ -33,6 +33,10 @@ public:
     static constexpr float GIVE_UP_FACTOR = 4.0f;
     static constexpr float GIVE_UP_SLACK = 120.0f;
     static constexpr int THINK_FRAMES = 4;  // frames left to the game between gestures
+    // A trip to market is worth it from this many units, or when the warehouse
+    // has this little room left, or when the load pays all the money still asked.
+    static constexpr int SELL_BATCH = 6;
+    static constexpr int SELL_ROOM_LEFT = 2;
 
     // levels: 1-based level numbers, played in this order.
     explicit CAutoplayer(std::vector<int> levels);
@@ -48,6 +52,8 @@ private:
     void PlayLevel();
     void LeaveLevel(bool won);
     bool StartNextLevel();
+    // The report printed and written, and the game asked to close.
+    void Finish();
 
     // The gestures, each true when it queued something.
     bool CollectPile();
@@ -57,6 +63,9 @@ private:
     bool Sow();
     bool BuyRow();
     bool HireWorker();
+    bool Sell();
+    // On the warehouse screen: the sellable units into the cars, then OK.
+    void LoadCars();
 
     std::vector<int> levels;
     size_t next = 0;           // index in levels of the level to start next
@@ -64,6 +73,7 @@ private:
     bool leaving = false;      // the level's result is written; on the way out
     bool finished = false;
     bool closing = false;
+    bool carsLoaded = false;   // this visit to the warehouse screen has queued its loading
     int framesInState = 0;
     CInputQueue hands;
     LevelPlan plan;

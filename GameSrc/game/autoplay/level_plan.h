@@ -17,10 +17,25 @@ struct LevelPlan {
     std::array<int, TYPES> pending{};
     // Money the goals still ask for.
     int money = 0;
+    // While money is asked for: what the cars that are away will pay on
+    // return, the units of each product the warehouse can sell without
+    // starving a goal, and the product made for the market (0: none).
+    int moneyOnTheWay = 0;
+    std::array<int, TYPES> sellable{};
+    int saleType = 0;
 
     // Reads the level's goals, buildings, gardens and warehouse.
     void Compute();
     // The index of the level's building whose recipe makes type, -1 none;
     // its recipe in *recipe.
     static int MakerOf(int type, int* recipe);
+    // What one unit of type costs to make from seeds with what the level has
+    // built and sells; -1 when the level cannot make it now.
+    static std::array<int, TYPES> UnitCosts();
+
+private:
+    // Passes the demand of goal down the recipes into make; returns what the
+    // products made ask of their inputs.
+    std::array<int, TYPES> PassDown(const std::array<int, TYPES>& goal);
+    void PlanSales(std::array<int, TYPES>& goal, const std::array<int, TYPES>& downstream);
 };

@@ -34,6 +34,7 @@ const char* const DEMO_SNAPSHOTS = "20,60,150,300,900,1800,3000,4200";
 constexpr int DEMO_FRAME_LIMIT = 6000;
 constexpr int DEMO_LEVEL = 1;
 constexpr int MAX_LEVEL_NUMBER = 50;
+constexpr int MAX_DRAW_EVERY = 1000;
 
 bool ParseFrameList(const std::string& text, std::vector<int>* frames) {
     std::istringstream in(text);
@@ -68,6 +69,7 @@ std::string RunOptionsUsage() {
            "  --record FILE          record the real input into FILE (same format)\n"
            "  --snapshots F1,F2,...  write shotNNN.bmp after these frames\n"
            "  --frames N             end the game after N frames\n"
+           "  --draw-every N         draw one frame in N (and every snapshot frame): faster test runs\n"
            "  --profile-dir DIR      keep the player profiles under DIR instead of $XDG_DATA_HOME\n"
            "  --level N              after loading, enter level N (1..50) as the map would\n"
            "  --autoplay LEVELS      the autoplayer plays these levels (1,9,20 or all) and reports\n"
@@ -133,6 +135,13 @@ bool ParseRunOptions(int argc, char** argv, RunOptions* out, std::string* error)
             o.frameLimit = std::atoi(v.c_str());
             if (o.frameLimit <= 0) {
                 *error = "--frames takes a positive number";
+                return false;
+            }
+        } else if (arg == "--draw-every") {
+            if (!value(&v)) return false;
+            o.drawEvery = std::atoi(v.c_str());
+            if (o.drawEvery < 1 || o.drawEvery > MAX_DRAW_EVERY) {
+                *error = "--draw-every takes 1..1000";
                 return false;
             }
         } else if (arg == "--level") {
@@ -230,6 +239,12 @@ void RunOptionsAfterRender(Engine* engine) {
 }
 
 int RunOptionsFrameNumber() { return g_run.frame; }
+
+bool RunOptionsDrawsThisFrame() {
+    const std::vector<int>& shots = g_run.options.snapshotFrames;
+    return g_run.frame % g_run.options.drawEvery == 0 ||
+           std::find(shots.begin(), shots.end(), g_run.frame) != shots.end();
+}
 
 const std::vector<int>& AutoplayLevels() { return g_run.options.autoplayLevels; }
 

@@ -17,6 +17,7 @@ struct RunOptions {
     std::string recordPath;            // record real input into this file
     std::vector<int> snapshotFrames;   // shotNNN.bmp after these frames
     int frameLimit = 0;                // 0: no limit
+    int drawEvery = 1;                 // draw one frame in this many (snapshot frames always)
     std::string profileFolder;         // instead of $XDG_DATA_HOME
     int level = 0;                     // 1-based level entered after loading; 0 none
     std::vector<int> autoplayLevels;   // 1-based levels the autoplayer plays, in order
@@ -38,6 +39,8 @@ bool RunOptionsFrame(Engine* engine);
 void RunOptionsAfterRender(Engine* engine);
 // Frames run so far.
 int RunOptionsFrameNumber();
+// Whether this frame is drawn (--draw-every; snapshot frames always are).
+bool RunOptionsDrawsThisFrame();
 // The 1-based level asked for with --level (0: none). Taking it clears it,
 // so the level is entered once.
 int TakeRequestedLevel();
