@@ -6,6 +6,7 @@
 #include "engine/bitmap_font.h"
 #include "engine/resource_manager.h"
 #include "level/font_style.h"
+#include "screens/caption_fit.h"
 #include "shell/backdrop.h"
 #include "shell/game_globals.h"
 #include "shell/texts.h"
@@ -47,7 +48,9 @@ void CAwardHint::Draw() {
     box.Render(x, y);
     if (font) {
         {
+            // A long name is printed smaller rather than wrapped out of its line.
             FontStyle style(font, WithAlpha(alpha, NAME_COLOUR), NAME_SCALE);
+            font->scale = FittedScale(*font, name.c_str(), NAME_SCALE, TEXT_W);
             font->PrintBox(x + TEXT_X, y + NAME_Y, TEXT_W, NAME_H, TEXT_ALIGN, L"%s", name.c_str());
         }
         {
@@ -55,8 +58,13 @@ void CAwardHint::Draw() {
             font->PrintBox(x + TEXT_X, y + DESC_Y, TEXT_W, DESC_H, TEXT_ALIGN, L"%s", description.c_str());
         }
         FontStyle style(font, WithAlpha(alpha, REWARD_COLOUR), REWARD_SCALE);
-        font->PrintBox(x + REWARD_X, y + REWARD_Y, REWARD_W, REWARD_H, LABEL_ALIGN, L"%s:", Text(L"Reward"));
-        font->PrintBox(x + REWARD_X, y + REWARD_Y, REWARD_W, REWARD_H, POINTS_ALIGN, L"%d", points);
+        const std::wstring number = std::to_wstring(points);
+        font->PrintBox(x + REWARD_X, y + REWARD_Y, REWARD_W, REWARD_H, POINTS_ALIGN, L"%s", number.c_str());
+        // The label shares its box with the number: shrunk when they would meet.
+        const std::wstring label = std::wstring(Text(L"Reward")) + L":";
+        const float room = REWARD_W - font->TextWidth(number.c_str()) - LABEL_GAP;
+        font->scale = FittedScale(*font, label.c_str(), REWARD_SCALE, room);
+        font->PrintBox(x + REWARD_X, y + REWARD_Y, REWARD_W, REWARD_H, LABEL_ALIGN, L"%s", label.c_str());
     }
     coin.RenderEx(x + COIN_X, y + COIN_Y, 0.0f, COIN_SCALE);
 }

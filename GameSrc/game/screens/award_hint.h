@@ -38,6 +38,7 @@ public:
     static constexpr uint32_t REWARD_COLOUR = 0x000000;
     static constexpr int LABEL_ALIGN = 8;   // left, middle
     static constexpr int POINTS_ALIGN = 9;  // right, middle
+    static constexpr float LABEL_GAP = 4.0f;  // between the label and the number
     static constexpr float COIN_X = 154.0f, COIN_Y = 31.0f, COIN_SCALE = 0.33f;
 
     CAwardHint(std::wstring name, std::wstring description, int points);

@@ -109,6 +109,8 @@ void GoldenFurrow(cairo_t* cr, double x, double y) {
     FillShaded(cr, Hex(0xFFF6C0), Hex(palette::kYellow), y + 2, y + 30, Outline(), 2);
 }
 
+}  // namespace
+
 void PaintAward(cairo_t* cr, int award, double x, double y) {
     switch (award) {
         case 0: SpringCup(cr, x, y); break;
@@ -164,6 +166,8 @@ void PaintAward(cairo_t* cr, int award, double x, double y) {
         default: GoldenFurrow(cr, x, y); break;
     }
 }
+
+namespace {
 
 void Card(cairo_t* cr) {
     SoftShadow(cr, kCardX + 6, kCardY + 6, kCardW - 12, kCardH - 12, 14, 0.3);
