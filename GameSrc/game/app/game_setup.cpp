@@ -21,7 +21,11 @@
 #include "game_loop.h"
 #include "menu_dispatch.h"
 #include "level/building_catalog.h"
+#include "screens/comics.h"
+#include "screens/garage.h"
 #include "screens/map.h"
+#include "screens/tutorial.h"
+#include "screens/awards_room.h"
 #include "level/buildings.h"
 #include "level/car_park.h"
 #include "level/cursor_message.h"
@@ -137,12 +141,14 @@ void ShutdownGame() {
     DeleteGlobal(gCursorMessage);
     DeleteMenus();
     DeleteGlobal(gMap);
-    // Waits for CGarage, CAwardsRoom and CTutorial.
+    DeleteGlobal(gAwardsRoom);
+    DeleteGlobal(gGarage);
+    DeleteGlobal(gTutorial);
     DeleteGlobal(gLevelClock);
     DeleteGlobal(gUpgrades);
     DeleteGlobal(gFlyingIcons);
     DeleteGlobal(gCarPark);
-    // Waits for CComics.
+    DeleteGlobal(gComics);
     DeleteGlobal(gGoldenTimePanel);
     DeleteGlobal(gMoneyCounter);
     DeleteGlobal(gStartMissionDialog);

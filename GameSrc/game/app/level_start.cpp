@@ -5,6 +5,7 @@
 
 #include <tinyxml.h>
 
+#include <cstdio>
 #include <string>
 
 #include "engine/engine.h"
@@ -33,6 +34,7 @@
 #include "level_lifecycle.h"
 #include "platform/text.h"
 #include "screens/game_menu.h"
+#include "screens/tutorial.h"
 #include "shell/dimmer.h"
 #include "shell/game_globals.h"
 #include "shell/image_button.h"
@@ -83,7 +85,10 @@ BuildingServices MakeBuildingServices() {
     services.message = gCursorMessage;
     services.panel = gStatusPanel;
     services.cancelSeed = CancelSeedSelection;
-    // Waits for CTutorial: the run-finished event of the first building.
+    // The first building's run ends while a tutorial step waits for it.
+    services.tutorialEvent = [](int action) {
+        if (gTutorial && gTutorial->stepShown) gTutorial->Report(action);
+    };
     return services;
 }
 
@@ -248,9 +253,24 @@ void SetUpBuildings() {
     gBuildings->AssignLotPictures();
 }
 
+// One log line with the upgrade values this level was given, so a run shows
+// what the player's purchases changed.
+void LogUpgrades() {
+    if (!gUpgrades) return;
+    char line[256];
+    std::snprintf(line, sizeof line,
+                  "Upgrades in force: warehouse %d, worker speed %.2f, working speed %.2f, growth time %.0f, "
+                  "cars %d, items per slot %d, car speed %.2f, helicopter level %d, helicopter speed %.2f",
+                  gUpgrades->WarehouseSize(), gUpgrades->WorkerSpeed(), gUpgrades->WorkingSpeed(),
+                  gUpgrades->GrowthTime(), gUpgrades->CarCount(CurrentSeason), gUpgrades->ItemsPerSlot(CurrentSeason),
+                  gUpgrades->CarSpeed(CurrentSeason), gUpgrades->HelicopterLevel(), gUpgrades->HelicopterSpeed());
+    Log(line);
+}
+
 // Step 90: the tutorial and the status panel.
 void SetUpStatus() {
-    // Waits for CTutorial: prepared for CurrentLevel.
+    if (gTutorial) gTutorial->Start(CurrentLevel);
+    LogUpgrades();
     if (!gStatusPanel) return;
     gStatusPanel->startLevel(CurrentLevel);
     gStatusPanel->setFigures(gWorkers ? gWorkers->FreeCount() : 0, gWorkers ? gWorkers->Count() : 0,

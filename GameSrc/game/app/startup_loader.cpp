@@ -28,7 +28,11 @@
 #include "level/warehouse_store.h"
 #include "level/workers.h"
 #include "level_start.h"
+#include "screens/comics.h"
+#include "screens/garage.h"
 #include "screens/map.h"
+#include "screens/tutorial.h"
+#include "screens/awards_room.h"
 #include "menu_dispatch.h"
 #include "screens/main_menu.h"
 #include "level/flying_icons.h"
@@ -128,10 +132,14 @@ void StartupStage(int stage) {
             gMap->ReadAwards(costsDocument ? costsDocument->FirstChildElement("Awards") : nullptr);
             break;
         case 35:
-            // Waits for CGarage (given the map's count of won levels).
+            delete gGarage;
+            gGarage = new CGarage();
+            if (gMap) gGarage->SetWonCount(gMap->wonCount);
             break;
         case 40:
-            // Waits for CAwardsRoom.
+            // The room takes its awards' points from the map (stage 30).
+            delete gAwardsRoom;
+            gAwardsRoom = new CAwardsRoom();
             break;
         case 45:
             delete gLoadingScreen;
@@ -145,14 +153,16 @@ void StartupStage(int stage) {
             delete gUpgrades;
             gUpgrades = new CUpgrades(gResourceManager, gProfiles);
             gUpgrades->ReadDocument();
-            // The current profile applied: the map reads "Progress". Waits for CGarage: it takes
-            // the map's count of won levels.
+            // The current profile applied: the map reads "Progress", the garage takes its count
+            // of won levels.
             if (gMap) gMap->ReadCurrentProgress(false);
+            if (gGarage && gMap) gGarage->SetWonCount(gMap->wonCount);
             gUpgrades->ApplyCurrentProfile();
             gUpgrades->ComputeRatingTotal(levelDocument);
             break;
         case 55:
-            // Waits for CTutorial.
+            delete gTutorial;
+            gTutorial = new CTutorial();
             break;
         case 60:
             delete gFlyingIcons;
@@ -183,7 +193,8 @@ void StartupStage(int stage) {
             CreateTopBarButtons();
             break;
         case 85:
-            // Waits for CComics.
+            delete gComics;
+            gComics = new CComics();
             break;
         case 90:
             delete gStartMissionDialog;
