@@ -121,8 +121,8 @@ TEST(ComicsContent, OurDocumentFillsEverySequence) {
             EXPECT_FALSE(frame.captions.empty()) << "page " << p;
             for (const std::wstring& caption : frame.captions) {
                 EXPECT_FALSE(caption.empty()) << "page " << p;
-                // Two lines of the caption box at most: about 150 characters.
-                EXPECT_LE(caption.size(), 150u) << "page " << p;
+                // Two lines of the caption box at most, clear of "Click to continue".
+                EXPECT_LE(caption.size(), 100u) << "page " << p;
             }
         }
     }
