@@ -6,6 +6,10 @@
 // bytes are also the shop document "shop_xml", read through the resource
 // manager, and their first element a player's "Upgrade" element: every list
 // must stay within five levels and every bought level inside its list.
+// They are also the comics document: every sequence is played through by
+// clicks, its page, frame and caption always inside what was read.
+// And they are the tutorial document: every lesson is started and fed every
+// event, its step always one of the steps read.
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
@@ -21,6 +25,8 @@
 #include "level/level_definition.h"
 #include "platform/files.h"
 #include "platform/text.h"
+#include "screens/comics.h"
+#include "screens/tutorial.h"
 #include "shell/texts.h"
 #include "shell/upgrades.h"
 #include "shell/xml_text.h"
@@ -99,6 +105,55 @@ void FuzzShop(const uint8_t* data, size_t size, TiXmlDocument& document) {
     (void)sink;
 }
 
+// The comics screen on the bytes: the counts and texts stay within its limits,
+// and every kind runs to its end without leaving the pages it has.
+void FuzzComics(const char* text) {
+    CComics comics(text);
+    if (comics.pages.size() > static_cast<size_t>(CComics::MAX_PAGES)) std::abort();
+    for (const ComicsPage& page : comics.pages) {
+        if (page.texture.size() > CComics::MAX_TEXTURE_CHARS || page.frames.size() > CComics::MAX_FRAMES) std::abort();
+        for (const ComicsFrame& frame : page.frames)
+            if (frame.texture.size() > CComics::MAX_TEXTURE_CHARS || frame.captions.size() > CComics::MAX_CAPTIONS ||
+                std::any_of(frame.captions.begin(), frame.captions.end(),
+                            [](const std::wstring& c) { return c.size() > CComics::MAX_CAPTION_CHARS; }))
+                std::abort();
+    }
+    for (int kind : {-1, 0, 4, 6, 9, 12, 15, 16, 17}) {
+        comics.Start(kind);
+        for (int step = 0; step < 5000 && !comics.IsDone(); ++step) {
+            comics.Update(0.2f, 0.0f, 0.0f);
+            comics.Click();
+            const int pages = static_cast<int>(comics.pages.size());
+            if (comics.page < 0 || comics.page >= pages || comics.page >= comics.firstPage + comics.pageCount)
+                std::abort();
+            const ComicsPage& page = comics.pages[comics.page];
+            if (comics.frame < 0 || (comics.frame > 0 && comics.frame >= static_cast<int>(page.frames.size())))
+                std::abort();
+        }
+        if (!comics.IsDone()) std::abort();
+        comics.Close();
+    }
+}
+
+// The tutorial on the bytes: each lesson's steps stay within the limit, and
+// events, frames and Skip clicks never take it outside its steps.
+void FuzzTutorial(const char* text) {
+    CTutorial tutorial(text, L"");
+    for (int lesson = CTutorial::MAP_LESSON; lesson < 10; ++lesson) {
+        tutorial.Start(lesson);
+        const int count = static_cast<int>(tutorial.steps.size());
+        if (count > CTutorial::MAX_STEPS) std::abort();
+        for (int step = 0; step < 400; ++step) {
+            tutorial.Report(step % 101);
+            tutorial.Update(0.05f, static_cast<float>(step % 7) * 150.0f, 520.0f);
+            if (step % 13 == 0) tutorial.Click();
+            if (tutorial.stepIndex < -1 || tutorial.stepIndex > count) std::abort();
+            if (tutorial.ExpectedAction() != -1 && tutorial.CurrentStep() == nullptr) std::abort();
+        }
+        tutorial.Hide();
+    }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -132,5 +187,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     texts.GetText(L"Menu");
 
     FuzzShop(data, size, document);
+    FuzzComics(text.get());
+    FuzzTutorial(text.get());
     return 0;
 }

@@ -16,13 +16,19 @@
 #include "autoplay/autoplayer.h"
 #include "level_loader.h"
 #include "level_start.h"
+#include "screens/comics.h"
+#include "screens/garage.h"
 #include "screens/map.h"
+#include "screens/tutorial.h"
+#include "tutorial_mode.h"
+#include "screens/awards_room.h"
 #include "menu_dispatch.h"
 #include "screens/main_menu.h"
 #include "shell/loading_screen.h"
 #include "shell/logo_progress.h"
 #include "music_cycle.h"
 #include "shell/music_player.h"
+#include "shell/profiles.h"
 #include "shell/run_options.h"
 #include "shell/screen_fader.h"
 #include "shell/splash.h"
@@ -31,7 +37,33 @@
 
 namespace {
 
+constexpr float GARAGE_BAR_SLIDE_SECONDS = 3.0f;
+
+// The garage's entry refresh; its cars follow the season of the next level to play.
+void EnterGarage() {
+    if (!gGarage) return;
+    gGarage->Enter();
+    if (gMap) gGarage->SetSeason(gMap->SeasonOfLevel(gMap->wonCount));
+}
+
 bool IsLevelOrComics(GameState s) { return s == GameState::Level || s == GameState::Comics; }
+
+// The comics' hover and clicks; a finished sequence leads on to the map or to its level.
+void RunComics() {
+    if (!gComics) return;
+    if (gComics->Update(frameDelta, mouseX, mouseY)) hoverFlag = 1;
+    if (gEngine->Input_KeyDown(VK_LBUTTON_CODE)) gComics->Click();
+    if (!gComics->IsDone()) return;
+    const int kind = gComics->Kind();
+    if (kind == CComics::OPENING) {
+        if (gProfiles) gProfiles->SetComics(1);
+        BeginTransition(GameState::Map);
+    } else if (kind == CComics::CLOSING) {
+        BeginTransition(GameState::Map);
+    } else {
+        BeginTransition(GameState::Level);
+    }
+}
 
 // The music follows the picture on the way into a level and back to the map.
 void MusicFollowsFade() {
@@ -65,21 +97,35 @@ void DispatchState() {
             RunMainMenu();
             break;
         case GameState::Map:
-            // Waits for CTutorial: its step handler and world update while a tutorial step is active.
-            if (gMap) {
+            if (TutorialStepActive()) {
+                TutorialStepHandler();
+                TutorialWorldUpdate();
+            } else if (gMap) {
                 const int answer = gEngine->Input_KeyDown(VK_LBUTTON_CODE) ? gMap->Click() : -1;
                 if (answer == CMap::ANSWER_MENU) BeginTransition(GameState::MainMenu);
                 else if (answer == CMap::ANSWER_PLAY) EnterLevel(gMap->selectedLevel);
-                // Waits for CGarage and CAwardsRoom: answers 1 Garage, 2 AwardsRoom, 4 GarageShop.
+                else if (answer == CMap::ANSWER_ROOM) BeginTransition(GameState::AwardsRoom);
+                else if (answer == CMap::ANSWER_GARAGE) BeginTransition(GameState::Garage);
+                else if (answer == CMap::ANSWER_SHOP) BeginTransition(GameState::GarageShop);
                 if (gMap->Update(frameDelta, mouseX, mouseY)) hoverFlag = 1;
             }
             break;
         case GameState::Garage:
-            // Waits for CTutorial and CGarage: its update with the mouse; the leave code of a
-            // left click: BeginTransition(Map).
+            if (TutorialStepActive()) {
+                TutorialStepHandler();
+                TutorialWorldUpdate();
+            } else if (gGarage) {
+                if (gGarage->Update(frameDelta, mouseX, mouseY)) hoverFlag = 1;
+                if (gEngine->Input_KeyDown(VK_LBUTTON_CODE) && gGarage->Click() == CGarage::ANSWER_LEAVE)
+                    BeginTransition(GameState::Map);
+            }
             break;
         case GameState::AwardsRoom:
-            // Waits for CAwardsRoom: hover; the leave code of a left click: BeginTransition(Map).
+            if (gAwardsRoom) {
+                if (gAwardsRoom->Update(frameDelta, mouseX, mouseY)) hoverFlag = 1;
+                if (gEngine->Input_KeyDown(VK_LBUTTON_CODE) && gAwardsRoom->Click() == CAwardsRoom::ANSWER_MAP)
+                    BeginTransition(GameState::Map);
+            }
             break;
         case GameState::LevelLoading:
             RunLevelLoader(LevelStartStep);
@@ -88,8 +134,7 @@ void DispatchState() {
             RunLevelFrame();
             break;
         case GameState::Comics:
-            // Waits for CComics: hover, clicks; when the sequence is over, kind 0 records the
-            // Comics flag and goes to the map, kind 16 to the map, other kinds to the level.
+            RunComics();
             break;
         case GameState::GarageShop:
         default:
@@ -116,7 +161,8 @@ bool GameFrame() {
         // A transition is running: no screen takes input.
         MusicFollowsFade();
         if (currentState == GameState::Map && gMap) gMap->Update(frameDelta, mouseX, mouseY);
-        // Waits for CGarage and CAwardsRoom: their idle animation (hover only).
+        if (currentState == GameState::AwardsRoom && gAwardsRoom) gAwardsRoom->Update(frameDelta, mouseX, mouseY);
+        if (currentState == GameState::Garage && gGarage) gGarage->Update(frameDelta, mouseX, mouseY);
     } else {
         if (currentState == GameState::Level && levelStarted && !levelFinished) HandleLevelEscape();
         if (IsLevelOrComics(currentState)) {
@@ -157,13 +203,14 @@ bool GameRender() {
                 break;
             case GameState::Map:
                 if (gMap) gMap->Draw();
-                // Waits for CTutorial: its overlay.
+                if (gTutorial) gTutorial->Draw();
                 break;
             case GameState::Garage:
-                // Waits for CGarage, then the CTutorial overlay.
+                if (gGarage) gGarage->Draw();
+                if (gTutorial) gTutorial->Draw();
                 break;
             case GameState::AwardsRoom:
-                // Waits for CAwardsRoom.
+                if (gAwardsRoom) gAwardsRoom->Draw();
                 break;
             case GameState::LevelLoading:
                 if (gLoadingScreen) gLoadingScreen->Draw();
@@ -172,7 +219,7 @@ bool GameRender() {
                 DrawLevel();
                 break;
             case GameState::Comics:
-                // Waits for CComics.
+                if (gComics) gComics->Draw();
                 break;
             default:
                 break;
@@ -205,28 +252,42 @@ void ApplyPendingState() {
             if (previousState == GameState::Level) {
                 TeardownLevel();
                 if (gMusicPlayer) gMusicPlayer->PlayMenuMusic();
-                // Waits for CTutorial and CMap: after the first level won for the first time the
-                // tutorial's map lesson starts (event 50) and the profile's Tutorial flag is set.
-                // Waits for CComics: after level 49 is finished the closing comics (kind 16) come
-                // first (pendingState = Comics).
+                // After the first level won for the first time the map lesson starts.
+                if (CurrentLevel == 0 && gMap && gMap->wonCount == 1 && gProfiles && gProfiles->tutorialLevel == 0 &&
+                    gTutorial) {
+                    gTutorial->Start(CTutorial::MAP_LESSON);
+                    gTutorial->Report(CTutorial::MAP_LESSON_START);
+                    gProfiles->SetTutorial(1);
+                }
+                if (CurrentLevel == LAST_LEVEL && levelFinished && gComics) {
+                    gComics->Start(CComics::CLOSING);
+                    pendingState = GameState::Comics;
+                }
             } else if (previousState == GameState::MainMenu) {
-                // Waits for CComics: with the profile's Comics flag 0 the opening comics (kind 0)
-                // come first (pendingState = Comics).
+                if (gProfiles && gProfiles->comicsSeen == 0 && gComics) {
+                    gComics->Start(CComics::OPENING);
+                    pendingState = GameState::Comics;
+                }
             } else if (previousState == GameState::Comics) {
-                // Waits for CComics: after kind 16 the menu music plays; the comics are closed.
+                if (gComics && gComics->Kind() == CComics::CLOSING && gMusicPlayer) gMusicPlayer->PlayMenuMusic();
+                if (gComics) gComics->Close();
             }
             if (gMap) gMap->Enter();  // in every case
             break;
         case GameState::AwardsRoom:
-            // Waits for CAwardsRoom: its entry refresh.
+            if (gAwardsRoom) gAwardsRoom->Enter();
             break;
         case GameState::Garage:
-            // Waits for CGarage and CMap: the entry refresh and the season of the next level.
+            EnterGarage();
             break;
         case GameState::GarageShop:
             pendingState = GameState::Garage;
-            // Waits for CGarage and CMap: the entry refresh and season, the shop page opened and
-            // its button bar's slide advanced by 3 seconds.
+            EnterGarage();
+            if (gGarage) {
+                // The bar is out of sight in the first frame.
+                gGarage->OpenShop();
+                gGarage->SlideBar(GARAGE_BAR_SLIDE_SECONDS);
+            }
             break;
         case GameState::LevelLoading:
             if (gLoadingScreen) gLoadingScreen->Reset();
@@ -235,12 +296,15 @@ void ApplyPendingState() {
             break;
         case GameState::Level:
             if (previousState == GameState::Comics) {
-                // Waits for CComics: the comics are closed.
+                if (gComics) gComics->Close();
                 currentState = GameState::Level;
                 return;
             }
-            // Waits for CComics: before levels 0, 8, 19, 30 and 39 the season comics (kinds 4, 6,
-            // 9, 12, 15) come first (pendingState = Comics).
+            // A season's first level waits, loaded, behind the season's comics.
+            if (const int kind = CComics::SeasonKindBefore(CurrentLevel); kind != CComics::NONE && gComics) {
+                gComics->Start(kind);
+                pendingState = GameState::Comics;
+            }
             if (gMusicPlayer) gMusicPlayer->NextTrack(CurrentSeason);
             break;
         default:

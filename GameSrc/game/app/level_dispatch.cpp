@@ -30,7 +30,10 @@
 #include "level/warehouse_screen.h"
 #include "level/warehouse_store.h"
 #include "level/workers.h"
+#include "screens/garage.h"
 #include "screens/map.h"
+#include "screens/tutorial.h"
+#include "tutorial_mode.h"
 #include "game_loop.h"
 #include "menu_dispatch.h"
 #include "level/cursor_message.h"
@@ -88,8 +91,8 @@ void HandleLevelClick() {
         return;
     }
     if (gHintButton && gHintButton->Click() != -1) {
-        // Waits for CTutorial: the hint button's event (17).
         OpenWindow(SubState::Hint);
+        if (gTutorial) gTutorial->Report(CTutorial::HINT_OPENED);
         return;
     }
     // The first object that takes the click keeps it.
@@ -183,8 +186,10 @@ void UpdateLevelWorld() {
     if (!levelFinished && gMissionGoals && gLevelClock && gGoldenTimePanel && gEndLevelScreen &&
         CheckLevelEnd(*gMissionGoals, *gLevelClock, *gGoldenTimePanel, LevelElement, *gEndLevelScreen)) {
         CancelSeedSelection();
-        // The map shows the new progress; newly earned awards wait for it as new.
+        // The map shows the new progress; newly earned awards wait for it as new. The
+        // garage's help unlocks the buildings of the next levels.
         if (gMap) gMap->ReadCurrentProgress(true);
+        if (gGarage && gMap) gGarage->SetWonCount(gMap->wonCount);
     }
     if (gMissionGoals) gMissionGoals->update(frameDelta, mouseX, mouseY);
     if (gFlyingIcons) gFlyingIcons->Update(frameDelta);
@@ -202,9 +207,16 @@ void UpdateLevelWorld() {
     RequestButtonTooltips();
 }
 
+// While a tutorial step is shown it takes the clicks and moves the world.
+void RunTutorialMode() {
+    TutorialStepHandler();
+    TutorialWorldUpdate();
+}
+
 void RunPlaying() {
-    if (levelStarted) {
-        // Waits for CTutorial: its step handler and world update while a step is active.
+    if (levelStarted && TutorialStepActive()) {
+        RunTutorialMode();
+    } else if (levelStarted) {
         if (!levelFinished) {
             if (gEngine->Input_KeyDown(VK_LBUTTON_CODE)) {
                 HandleLevelClick();
@@ -228,7 +240,7 @@ void RunPlaying() {
                 gDimmer->StartFadeOut();
             }
             levelStarted = true;
-            // Waits for CTutorial: its level-start event.
+            if (gTutorial) gTutorial->Report(CTutorial::LEVEL_STARTED);
         }
     } else if (levelFinished && gEndLevelScreen) {
         gEndLevelScreen->update(frameDelta, mouseX, mouseY);
@@ -262,8 +274,7 @@ void HandleLevelEscape() {
     if (CloseGameMenuOptionsPage()) return;
     if (LevelSubState == SubState::GameMenu) {
         CloseGameMenu();
-    } else {
-        // Waits for CTutorial: no menu opens while a tutorial step is active.
+    } else if (!TutorialStepActive()) {
         OpenGameMenu();
     }
 }
@@ -274,15 +285,18 @@ void RunLevelFrame() {
             RunPlaying();
             break;
         case SubState::Warehouse:
-            // Waits for CTutorial: its handlers instead while a step is active.
-            RunWarehouseScreen();
+            if (TutorialStepActive()) RunTutorialMode();
+            else RunWarehouseScreen();
             break;
         case SubState::Helicopter:
-            // Waits for CTutorial: its handlers instead while a step is active.
-            RunHelicopterScreen();
+            if (TutorialStepActive()) RunTutorialMode();
+            else RunHelicopterScreen();
             break;
         case SubState::Hint:
-            // Waits for CTutorial: its handlers instead while a step is active.
+            if (TutorialStepActive()) {
+                RunTutorialMode();
+                break;
+            }
             HoverTest(gHintCloseButton);
             // Any left click closes the hint window, wherever it lands.
             if (gEngine->Input_KeyDown(VK_LBUTTON_CODE)) CloseWindow();
@@ -366,7 +380,7 @@ void DrawLevel() {
         if (worldRunning && !messageShowing) gTooltipBox->Draw();
         else gTooltipBox->Hide();
     }
-    // Waits for CTutorial: its overlay.
+    if (gTutorial) gTutorial->Draw();
     if (gLevelBackdrop) gLevelBackdrop->DrawPanels();
     if (gDimmer && gDimmer->fadingOut) gDimmer->Update(frameDelta);
 }

@@ -21,6 +21,7 @@
 #include "level/warehouse_store.h"
 #include "level/workers.h"
 #include "platform/text.h"
+#include "screens/tutorial.h"
 #include "shell/river.h"
 #include "shell/season_decoration.h"
 #include "shell/sound_board.h"
@@ -131,5 +132,5 @@ void TeardownLevel() {
     DeleteLevelObject(gHelicopter);
     if (gWarehouseStore) gWarehouseStore->clear();
     LevelElement = nullptr;
-    // Waits for CTutorial: its level state reset.
+    if (gTutorial) gTutorial->Hide();
 }

@@ -146,7 +146,7 @@ bool CStartMissionDialog::update(float dt, float px, float py) {
     done = true;
     goodsFlying = false;
     levelStarted = true;
-    // Waits for CTutorial: the level-start event (its first lesson step).
+    // The level dispatch tells the tutorial that the level has started.
     return true;
 }
 
