@@ -39,6 +39,11 @@ Point SeedPacket() {
             static_cast<int>(CSeedShop::ENTRY_Y + (CSeedShop::HOVER_TOP + CSeedShop::HOVER_BOTTOM) / 2)};
 }
 
+// The first season's comics come before level 1: Skip on the comics screen,
+// once they show; the level then starts this much later.
+constexpr Point COMICS_SKIP = {897, 733};
+constexpr double COMICS_SKIP_AT = 12.0, SEASON_COMICS = 3.0;
+
 class Script {
 public:
     void Click(int frame, Point p) {
@@ -67,10 +72,11 @@ class LevelPlay : public GameRun {};
 
 TEST_F(LevelPlay, TheFirstLevelIsWonWithTheMouseAndRecordedInTheProfile) {
     Script script;
-    script.Key(FrameAt(16.0), "enter");  // the start window: the level begins
+    script.Click(FrameAt(COMICS_SKIP_AT), COMICS_SKIP);
+    script.Key(FrameAt(SEASON_COMICS + 16.0), "enter");  // the start window: the level begins
     // Every few seconds: the seed on the empty beds, the seed put back, the ripe crops asked for.
-    const double playEnd = 100.0;
-    for (double t = 18.0; t < playEnd; t += 4.0) {
+    const double playEnd = SEASON_COMICS + 100.0;
+    for (double t = SEASON_COMICS + 18.0; t < playEnd; t += 4.0) {
         const int f = FrameAt(t);
         script.Click(f, SeedPacket());
         script.Sweep(f + 4);
@@ -85,7 +91,7 @@ TEST_F(LevelPlay, TheFirstLevelIsWonWithTheMouseAndRecordedInTheProfile) {
     const int endScreenFrame = FrameAt(playEnd);
     const std::string options = "--level 1 --virtual-clock=" + std::to_string(STEP_MS) + " --input play.txt --frames " +
                                 std::to_string(FrameAt(playEnd + 10.0)) + " --snapshots " +
-                                std::to_string(FrameAt(30.0)) + "," + std::to_string(endScreenFrame);
+                                std::to_string(FrameAt(SEASON_COMICS + 30.0)) + "," + std::to_string(endScreenFrame);
     ASSERT_EQ(Run(options), 0) << ReadBytes(folder / "run.out");
 
     const std::string log = ReadLogAscii(folder / "game.log");

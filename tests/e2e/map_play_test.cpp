@@ -1,6 +1,7 @@
 // From the main menu to a level and back through the game's own input path,
 // on the virtual clock with a first run's profile: Play in the main menu
-// opens the map, the map's Play starts level 1, the level is won with the
+// opens the map after the opening comics (skipped), the map's Play starts
+// level 1 after the first season's comics (skipped), the level is won with the
 // mouse, and Enter on the end screen returns to the map, where the first
 // buoy shows the won level and the second one is the next to play. The
 // profile holds the win; the screenshots of the map show the buoys' states.
@@ -32,6 +33,11 @@ struct Point {
 constexpr Point MENU_PLAY = {250, 30};
 // The map bar's Play button once it has slid in: x 896..1024, y 702..768.
 constexpr Point MAP_PLAY = {960, 735};
+// Skip on the comics screen: a first run's opening comics come before the map,
+// the first season's comics before level 1; both are skipped, each taking
+// the time of its transitions.
+constexpr Point COMICS_SKIP = {897, 733};
+constexpr double OPENING_COMICS = 4.0, SEASON_COMICS = 5.0;
 // The first two buoys of the map document (content/layouts/map.txt).
 constexpr Point BUOY_1 = {91, 190}, BUOY_2 = {106, 129};
 
@@ -96,11 +102,14 @@ class MapPlay : public GameRun {};
 
 TEST_F(MapPlay, FromTheMainMenuThroughTheMapIntoLevelOneAndBack) {
     Script script;
+    constexpr double map = OPENING_COMICS, level = OPENING_COMICS + SEASON_COMICS;
     script.Click(FrameAt(12.0), MENU_PLAY);   // the main menu has faded in and its plates hang
-    script.Move(FrameAt(13.5), {600, 400});    // away from the bar while the map is shown
-    script.Click(FrameAt(16.0), MAP_PLAY);    // the bar has slid in
-    script.Key(FrameAt(24.0), "enter");       // the start window: the level begins
-    const double playStart = 26.0, playEnd = 108.0;
+    script.Click(FrameAt(15.0), COMICS_SKIP);
+    script.Move(FrameAt(map + 13.5), {600, 400});  // away from the bar while the map is shown
+    script.Click(FrameAt(map + 16.0), MAP_PLAY);   // the bar has slid in
+    script.Click(FrameAt(map + 21.0), COMICS_SKIP);
+    script.Key(FrameAt(level + 24.0), "enter");    // the start window: the level begins
+    const double playStart = level + 26.0, playEnd = level + 108.0;
     for (double t = playStart; t < playEnd; t += 4.0) {
         const int f = FrameAt(t);
         script.Click(f, SeedPacket());
@@ -114,11 +123,11 @@ TEST_F(MapPlay, FromTheMainMenuThroughTheMapIntoLevelOneAndBack) {
         std::ofstream out(folder / "play.txt");
         out << script.Text();
     }
-    const double mapBefore = 15.5, mapAfter = playEnd + 14.0;
+    const double mapBefore = map + 15.5, mapAfter = playEnd + 14.0;
     const std::string options = "--virtual-clock=" + std::to_string(STEP_MS) + " --input play.txt --frames " +
                                 std::to_string(FrameAt(mapAfter + 1.0)) + " --snapshots " +
                                 std::to_string(FrameAt(11.5)) + "," + std::to_string(FrameAt(mapBefore)) + "," +
-                                std::to_string(FrameAt(30.0)) + "," + std::to_string(FrameAt(mapAfter));
+                                std::to_string(FrameAt(level + 30.0)) + "," + std::to_string(FrameAt(mapAfter));
     ASSERT_EQ(Run(options), 0) << ReadBytes(folder / "run.out");
 
     const std::string log = ReadLogAscii(folder / "game.log");

@@ -9,6 +9,7 @@
 #include "furrowly_version.h"
 #include "platform/termination_signals.h"
 #include "platform/window.h"
+#include "screens/comics.h"
 #include "shell/display_mapping.h"
 #include "shell/game_globals.h"
 #include "game_setup.h"
@@ -46,9 +47,12 @@ int main(int argc, char** argv) {
     }
     if (int signal = platform::TerminationSignal()) gEngine->System_Log(L"Ending on signal %d", signal);
 
-    // Waits for CComics: a running opening (kind 0) or closing (kind 16) sequence is closed
-    // instead of tearing a level down.
-    if (currentState == GameState::Level || currentState == GameState::Comics) TeardownLevel();
+    // A running opening or closing sequence has no level behind it: it is only closed.
+    const int comicsKind = gComics ? gComics->Kind() : CComics::NONE;
+    if (currentState == GameState::Comics && (comicsKind == CComics::OPENING || comicsKind == CComics::CLOSING))
+        gComics->Close();
+    else if (currentState == GameState::Level || currentState == GameState::Comics)
+        TeardownLevel();
     ShutdownGame();
     gEngine->System_Shutdown();
     gEngine->Release();

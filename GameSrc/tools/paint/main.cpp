@@ -7,15 +7,18 @@
 #include "app_icon.h"
 #include "building_pictures.h"
 #include "car_pictures.h"
+#include "comics_pictures.h"
 #include "building_hud_pictures.h"
 #include "button_bar_pictures.h"
 #include "construction_pictures.h"
 #include "crop_animations.h"
+#include "garage_pictures.h"
 #include "garden_pictures.h"
 #include "gardener.h"
 #include "help_pictures.h"
 #include "authors_pictures.h"
 #include "award_pictures.h"
+#include "room_pictures.h"
 #include "helicopter_pictures.h"
 #include "hud_pictures.h"
 #include "lot_pictures.h"
@@ -51,6 +54,7 @@ int main(int argc, char** argv) {
     paint::PaintTutorialPictures(out);
     paint::PaintMapPictures(out, std::string(argv[3]) + "/layouts/map.txt");
     paint::PaintAwardPictures(out);
+    paint::PaintRoomPictures(out);
     paint::PaintHelpPictures(out, argv[3]);
     paint::PaintAuthorsPictures(out);
     paint::PaintSeasonBackgrounds(out, argv[3]);
@@ -60,9 +64,11 @@ int main(int argc, char** argv) {
     paint::PaintBuildingPictures(out, argv[3]);
     paint::PaintWorkerPictures(out);
     paint::PaintHelicopterPictures(out);
+    paint::PaintGaragePictures(out);
     paint::PaintLotPictures(out);
     paint::PaintConstructionPictures(out);
     paint::PaintBuildingHudPictures(out);
+    paint::PaintComicsPictures(out, argv[3]);
     out.WriteJobs();
     return 0;
 }
