@@ -1,0 +1,118 @@
+// The garage through the game's own input path, on the virtual clock: a
+// player who has won level 1 and holds 30 upgrade points goes from the main
+// menu to the map, into the garage and its shop, buys the bigger warehouse,
+// looks at the help page, goes back to the map and starts level 2, whose
+// start names the warehouse size bought. The profile holds the purchase and
+// the points left; the screenshots show the garage, the shop and the help.
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include <tinyxml.h>
+
+#include "e2e/game_run_fixture.h"
+
+using namespace e2e;
+
+namespace {
+
+constexpr int STEP_MS = 40;  // virtual milliseconds per frame
+
+int FrameAt(double seconds) { return static_cast<int>(seconds * 1000.0 / STEP_MS); }
+
+struct Point {
+    int x, y;
+};
+
+constexpr Point MENU_PLAY = {250, 30};
+// The map bar's Garage and Play buttons, and the garage bar's Map, Shop and Help, once slid in.
+constexpr Point MAP_GARAGE = {340, 735}, MAP_PLAY = {960, 735};
+constexpr Point GARAGE_MAP = {60, 735}, GARAGE_SHOP = {230, 735}, GARAGE_HELP = {400, 735};
+// The shop's warehouse-size button and close box; the help page's close box.
+constexpr Point WAREHOUSE = {348, 141}, SHOP_CLOSE = {821, 56}, HELP_CLOSE = {940, 50};
+constexpr Point AWAY = {600, 300};
+
+// Level 1 won, 30 points, every upgrade at its first level; comics and the map lesson seen.
+constexpr const char* PROFILE =
+    "<Profile UserName=\"Player\" Comics=\"1\" Tutorial=\"1\">\n"
+    "  <Settings Music=\"50\" Effect=\"70\" Cursor=\"1\" Fullscreen=\"1\" Mute=\"0\" Hint=\"1\" />\n"
+    "  <Upgrade Points=\"30\" Warehouse=\"1\" GrowthTime=\"1\" HelicopterSpeed=\"1\" HelicopterLevel=\"1\" "
+    "WorkerSpeed=\"1\" WorkerBuildSpeed=\"1\" CarSpeed=\"1,1,1,1,1\" CarNum=\"1,1,1,1,1\" "
+    "CarItemsPerSlot=\"1,1,1,1,1\" />\n"
+    "  <Progress><Level Rang=\"0\" Time=\"100\" /></Progress>\n"
+    "</Profile>\n";
+
+class Script {
+public:
+    void Click(double t, Point p) {
+        const int f = FrameAt(t);
+        Line(f, "move", p);
+        Line(f + 1, "down 1", p);
+        Line(f + 2, "up 1", p);
+        Line(FrameAt(t + 0.3), "move", AWAY);  // off the button before the next screen's hover
+    }
+    void Move(double t, Point p) { Line(FrameAt(t), "move", p); }
+    std::string Text() const { return text.str(); }
+
+private:
+    void Line(int frame, const char* what, Point p) { text << frame << ' ' << what << ' ' << p.x << ' ' << p.y << "\n"; }
+    std::ostringstream text;
+};
+
+class GaragePlay : public GameRun {};
+
+TEST_F(GaragePlay, AnUpgradeBoughtInTheGarageIsInForceInTheNextLevel) {
+    const fs::path profileFolder = folder / "profiles" / "Quillmoor" / "Furrowly";
+    fs::create_directories(profileFolder);
+    {
+        std::ofstream out(profileFolder / "Profiles.xml");
+        out << PROFILE;
+    }
+    Script script;
+    script.Click(12.0, MENU_PLAY);
+    script.Click(16.0, MAP_GARAGE);
+    script.Click(19.5, GARAGE_SHOP);
+    script.Move(20.0, WAREHOUSE);  // its hint shows the price
+    script.Click(21.0, WAREHOUSE);
+    script.Click(22.0, SHOP_CLOSE);
+    script.Click(23.0, GARAGE_HELP);
+    script.Click(25.0, HELP_CLOSE);
+    script.Click(26.5, GARAGE_MAP);
+    script.Click(29.0, MAP_PLAY);
+    {
+        std::ofstream out(folder / "play.txt");
+        out << script.Text();
+    }
+    const double shots[] = {19.0, 20.6, 24.0, 34.0};  // garage, shop with the hint, help, level 2
+    std::string snapshots;
+    for (double t : shots) snapshots += (snapshots.empty() ? "" : ",") + std::to_string(FrameAt(t));
+    const std::string options = "--virtual-clock=" + std::to_string(STEP_MS) + " --input play.txt --frames " +
+                                std::to_string(FrameAt(35.0)) + " --snapshots " + snapshots;
+    ASSERT_EQ(Run(options), 0) << ReadBytes(folder / "run.out");
+
+    const std::string log = ReadLogAscii(folder / "game.log");
+    EXPECT_EQ(log.find("Can't find resource: garage"), std::string::npos) << log;
+    EXPECT_EQ(log.find("Can't load resource: garage"), std::string::npos) << log;
+    for (int shot = 0; shot < 4; ++shot) {
+        char name[16];
+        std::snprintf(name, sizeof name, "shot%03d.bmp", shot);
+        EXPECT_GT(DistinctColours(folder / name), 100u) << name << " is drawn";
+    }
+
+    // The purchase is in the profile at once: the second warehouse level for 4 of the 30 points.
+    TiXmlDocument profiles;
+    const fs::path document = profileFolder / "Profiles.xml";
+    ASSERT_TRUE(profiles.LoadFile(document.string().c_str())) << document;
+    const TiXmlElement* profile = profiles.FirstChildElement("Profile");
+    ASSERT_NE(profile, nullptr);
+    const TiXmlElement* upgrade = profile->FirstChildElement("Upgrade");
+    ASSERT_NE(upgrade, nullptr);
+    EXPECT_STREQ(upgrade->Attribute("Warehouse"), "2");
+    EXPECT_STREQ(upgrade->Attribute("Points"), "26");
+    EXPECT_STREQ(upgrade->Attribute("CarSpeed"), "1,1,1,1,1");
+
+    // Level 2 started with the bought warehouse (our shop document: 20, then 30).
+    EXPECT_NE(log.find("Upgrades in force: warehouse 30,"), std::string::npos) << log;
+}
+
+}  // namespace
