@@ -675,10 +675,10 @@ void PaintBackdrop(const Output& out) {
 void PaintSkipHighlight(const Output& out) {
     Canvas canvas(static_cast<int>(kSkipW), static_cast<int>(kSkipH));
     cairo_t* cr = canvas.cr();
-    Panel(cr, 1.5, 1.5, kSkipW - 3, kSkipH - 3, 10, Hex(0xFFF0B0), Hex(0xF6C850));
+    Panel(cr, 1.5, 1.5, kSkipW - 3, kSkipH - 3, 10, Hex(0xFFFBE0), Hex(0xFFD860));
     RoundedRect(cr, 5, 5, kSkipW - 10, kSkipH - 10, 8);
-    SetColour(cr, Hex(0xFFFFFF, 0.8));
-    cairo_set_line_width(cr, 2);
+    SetColour(cr, Hex(0xFFFFFF, 0.9));
+    cairo_set_line_width(cr, 3);
     cairo_stroke(cr);
     canvas.SavePng(out.Texture("Comics/comics_button"));
 }
