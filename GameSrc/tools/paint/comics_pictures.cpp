@@ -244,12 +244,12 @@ void Building(cairo_t* cr, const BuildingType* type, int level, double x, double
     cairo_restore(cr);
 }
 
-// The workers' cottage of a season at twice its size, its right end at x.
+// The workers' cottage of a season (0-based here, 1-based for the cottage) at twice its size.
 void BigCottage(cairo_t* cr, double rightX, double groundY, int season) {
     cairo_save(cr);
     cairo_translate(cr, rightX, groundY);
     cairo_scale(cr, 2.0, 2.0);
-    Cottage(cr, 0, 0, season);
+    Cottage(cr, 0, 0, season + 1);
     cairo_restore(cr);
 }
 
@@ -983,8 +983,8 @@ void PaintComicsPictures(const Output& out, const std::string& contentFolder) {
              Landscape(cr, w, h, kNorth, 140, false, false);
              SeasonPlants(cr, kNorth, w, 160, 91);
              BigCottage(cr, 540, 235, kNorth);
-             for (double x = 380; x < 460; x += 20) {
-                 Ellipse(cr, x, 40 + (x - 380) * 0.5, 12, 10);
+             for (int i = 0; i < 4; ++i) {  // smoke from the chimney
+                 Ellipse(cr, 452 - 16 * i, 100 - 20 * i, 9 + 2 * i, 8 + 2 * i);
                  SetColour(cr, Hex(0xFFFFFF, 0.7));
                  cairo_fill(cr);
              }
