@@ -1,9 +1,11 @@
 // The garage through the game's own input path, on the virtual clock: a
 // player who has won level 1 and holds 30 upgrade points goes from the main
 // menu to the map, into the garage and its shop, buys the bigger warehouse,
-// looks at the help page, goes back to the map and starts level 2, whose
+// looks at the help page, goes back to the map, comes again through the
+// map's Shop button straight onto the shop page, and starts level 2, whose
 // start names the warehouse size bought. The profile holds the purchase and
-// the points left; the screenshots show the garage, the shop and the help.
+// the points left; the screenshots show the garage, the shop with a hint,
+// the help and the shop opened from the map.
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -26,11 +28,13 @@ struct Point {
 
 constexpr Point MENU_PLAY = {250, 30};
 // The map bar's Garage and Play buttons, and the garage bar's Map, Shop and Help, once slid in.
-constexpr Point MAP_GARAGE = {340, 735}, MAP_PLAY = {960, 735};
+constexpr Point MAP_GARAGE = {340, 735}, MAP_SHOP = {800, 735}, MAP_PLAY = {960, 735};
 constexpr Point GARAGE_MAP = {60, 735}, GARAGE_SHOP = {230, 735}, GARAGE_HELP = {400, 735};
 // The shop's warehouse-size button and close box; the help page's close box.
 constexpr Point WAREHOUSE = {348, 141}, SHOP_CLOSE = {821, 56}, HELP_CLOSE = {940, 50};
 constexpr Point AWAY = {600, 300};
+// The shop's green title plate; the middle of the hint over the warehouse button.
+constexpr Point SHOP_TITLE = {590, 40}, WAREHOUSE_HINT = {300, 70};
 
 // Level 1 won, 30 points, every upgrade at its first level; comics and the map lesson seen.
 constexpr const char* PROFILE =
@@ -59,6 +63,20 @@ private:
     std::ostringstream text;
 };
 
+enum class Colour { Green, Paper, Other };
+
+Colour Look(const fs::path& bmp, Point p) {
+    int w = 0, h = 0, n = 0;
+    unsigned char* px = stbi_load(bmp.string().c_str(), &w, &h, &n, 3);
+    if (!px) return Colour::Other;
+    const unsigned char* c = px + (p.y * w + p.x) * 3;
+    const int r = c[0], g = c[1], b = c[2];
+    stbi_image_free(px);
+    if (g > r + 30 && g > b + 30) return Colour::Green;
+    if (r > 220 && g > 210 && b > 170) return Colour::Paper;
+    return Colour::Other;
+}
+
 class GaragePlay : public GameRun {};
 
 TEST_F(GaragePlay, AnUpgradeBoughtInTheGarageIsInForceInTheNextLevel) {
@@ -78,26 +96,36 @@ TEST_F(GaragePlay, AnUpgradeBoughtInTheGarageIsInForceInTheNextLevel) {
     script.Click(23.0, GARAGE_HELP);
     script.Click(25.0, HELP_CLOSE);
     script.Click(26.5, GARAGE_MAP);
-    script.Click(29.0, MAP_PLAY);
+    script.Click(30.0, MAP_SHOP);
+    script.Click(32.5, SHOP_CLOSE);
+    script.Click(34.0, GARAGE_MAP);
+    script.Click(37.0, MAP_PLAY);
     {
         std::ofstream out(folder / "play.txt");
         out << script.Text();
     }
-    const double shots[] = {19.0, 20.6, 24.0, 34.0};  // garage, shop with the hint, help, level 2
+    // The garage, the shop with the hint, the help, the shop from the map, level 2.
+    const double shots[] = {19.0, 20.6, 24.0, 32.0, 42.0};
     std::string snapshots;
     for (double t : shots) snapshots += (snapshots.empty() ? "" : ",") + std::to_string(FrameAt(t));
     const std::string options = "--virtual-clock=" + std::to_string(STEP_MS) + " --input play.txt --frames " +
-                                std::to_string(FrameAt(35.0)) + " --snapshots " + snapshots;
+                                std::to_string(FrameAt(43.0)) + " --snapshots " + snapshots;
     ASSERT_EQ(Run(options), 0) << ReadBytes(folder / "run.out");
 
     const std::string log = ReadLogAscii(folder / "game.log");
     EXPECT_EQ(log.find("Can't find resource: garage"), std::string::npos) << log;
     EXPECT_EQ(log.find("Can't load resource: garage"), std::string::npos) << log;
-    for (int shot = 0; shot < 4; ++shot) {
+    for (int shot = 0; shot < 5; ++shot) {
         char name[16];
         std::snprintf(name, sizeof name, "shot%03d.bmp", shot);
         EXPECT_GT(DistinctColours(folder / name), 100u) << name << " is drawn";
     }
+
+    // The shop's title shows on its page only; the hint names the price over the button.
+    EXPECT_EQ(Look(folder / "shot000.bmp", SHOP_TITLE), Colour::Other) << "the garage without a page";
+    EXPECT_EQ(Look(folder / "shot001.bmp", SHOP_TITLE), Colour::Green);
+    EXPECT_EQ(Look(folder / "shot001.bmp", WAREHOUSE_HINT), Colour::Paper);
+    EXPECT_EQ(Look(folder / "shot003.bmp", SHOP_TITLE), Colour::Green) << "the map's Shop opens the shop at once";
 
     // The purchase is in the profile at once: the second warehouse level for 4 of the 30 points.
     TiXmlDocument profiles;
