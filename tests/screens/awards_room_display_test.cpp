@@ -140,4 +140,26 @@ TEST_F(AwardsRoomTest, MapButtonSlidesInOnEveryEntryAndLeads) {
     }
 }
 
+TEST_F(AwardsRoomTest, MapSignSwingsOutHoldsAndSwingsBack) {
+    CAwardsRoom& r = MakeRoom();
+    // The sign's frames as "gg_buttons_anim_xml" gives them: 37, the Map sign's 24..36.
+    std::vector<FrameRecord> frames(CRoomMapButton::LAST_FRAME + 1, FrameRecord{0, 0, 0, 0, 8, 8});
+    FrameAnimation& sign = r.mapButton.sign;
+    sign.ShareFrames(frames.data(), static_cast<int>(frames.size()));
+    sign.firstFrame = CRoomMapButton::FIRST_FRAME;
+    sign.frameCount = CRoomMapButton::LAST_FRAME + 1;
+    r.Enter();
+    EXPECT_EQ(sign.GetFrame(), CRoomMapButton::FIRST_FRAME);
+    Stay(1.0f, 10.0f, 10.0f);
+    EXPECT_EQ(sign.GetFrame(), CRoomMapButton::FIRST_FRAME) << "still until the pointer comes";
+
+    const float x = CRoomMapButton::X + 60.0f, y = r.mapButton.y + 80.0f;
+    Stay(2.0f, x, y);
+    EXPECT_EQ(sign.GetFrame(), CRoomMapButton::HOLD_FRAME) << "held while the pointer stays";
+    Stay(2.0f, 10.0f, 10.0f);
+    // Swung back: the ping-pong stops as it comes home to its first frame.
+    EXPECT_LE(sign.GetFrame(), CRoomMapButton::FIRST_FRAME + 1);
+    EXPECT_FALSE(sign.IsPlaying());
+}
+
 }  // namespace
