@@ -25,6 +25,7 @@
 #include "level/warehouse_store.h"
 #include "level/workers.h"
 #include "platform/input_injection.h"
+#include "screens/tutorial.h"
 #include "shell/game_globals.h"
 #include "shell/screen_fader.h"
 
@@ -81,6 +82,22 @@ int RecipeToRun(const CBuilding& b, const LevelPlan& plan) {
     return -1;
 }
 
+// The lessons are for people: a shown step is skipped through its Skip link
+// and the question's Yes, as a player may. True while a step is on screen.
+bool SkipTutorial(CInputQueue& hands) {
+    if (!gTutorial || !gTutorial->stepShown) return false;
+    if (!gTutorial->IsSettled()) return true;
+    if (gTutorial->skipDialog.IsOpen()) {
+        const CHighlightButton& yes = gTutorial->skipDialog.yesButton;
+        hands.Click({(yes.x1 + yes.x2) / 2, (yes.y1 + yes.y2) / 2});
+    } else {
+        const CTextButton& skip = gTutorial->message.skip;
+        hands.Click({skip.x + skip.w / 2, skip.y + skip.h / 2});
+    }
+    hands.Wait(CAutoplayer::THINK_FRAMES);
+    return true;
+}
+
 }  // namespace
 
 CAutoplayer::CAutoplayer(std::vector<int> levelNumbers) : levels(std::move(levelNumbers)) {}
@@ -89,6 +106,7 @@ void CAutoplayer::AfterFrame() {
     hands.Pump();
     if (hands.Busy() || finished) return;
     if (gScreenFader && gScreenFader->active) return;
+    if (SkipTutorial(hands)) return;
     switch (currentState) {
         case GameState::Level:
             PlayLevel();
