@@ -25,7 +25,8 @@ int FrameAt(double seconds) { return static_cast<int>(seconds * 1000.0 / STEP_MS
 constexpr int MENU_PLAY_X = 250, MENU_PLAY_Y = 30;
 // Anywhere on the page (away from Skip) moves the story on.
 constexpr int PAGE_X = 500, PAGE_Y = 300;
-// The opening's pages end after these clicks: captions 3, 3, 3 and 3 of its twelve.
+// The opening's four pages hold three captions each, so the clicks (counted
+// from 0) that leave them are these; the last one ends the sequence.
 const std::vector<int> LAST_CLICK_OF_PAGE = {2, 5, 8, 11};
 constexpr int OPENING_CLICKS = 12;
 constexpr double FIRST_CLICK = 15.0, CLICK_EVERY = 0.5;
