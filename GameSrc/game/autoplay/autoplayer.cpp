@@ -14,6 +14,8 @@
 #include "level/end_level_screen.h"
 #include "level/gardens.h"
 #include "level/golden_time_panel.h"
+#include "level/helicopter.h"
+#include "level/helicopter_screen.h"
 #include "level/hire_worker_button.h"
 #include "level/level_clock.h"
 #include "level/money_counter.h"
@@ -26,6 +28,7 @@
 #include "level/workers.h"
 #include "platform/input_injection.h"
 #include "screens/tutorial.h"
+#include "screens/comics.h"
 #include "shell/game_globals.h"
 #include "shell/screen_fader.h"
 
@@ -66,6 +69,28 @@ bool InputsInStock(const BuildingRecipe& recipe) {
         if (Stock(type) < uses) return false;
     }
     return true;
+}
+
+bool SeedShopSells(int type) {
+    if (!gSeedShop) return false;
+    for (int i = 0; i < gSeedShop->count; ++i)
+        if (gSeedShop->entries[i].type == type) return true;
+    return false;
+}
+
+// Units of type the plan needs that only the helicopter can bring.
+int HelicopterNeed(const LevelPlan& plan, int type) {
+    if (type <= 0 || type >= LevelPlan::TYPES || SeedShopSells(type) || LevelPlan::MakerOf(type, nullptr) >= 0) return 0;
+    return plan.make[type];
+}
+
+bool AnyBuildingAtWork() {
+    if (!gBuildings) return false;
+    for (int i = 0; i < gBuildings->Count(); ++i) {
+        const CBuilding* b = gBuildings->At(i);
+        if (b->busy || b->working || b->CrewCount() > 0) return true;
+    }
+    return false;
 }
 
 bool Idle(const CBuilding& b) { return !b.busy && !b.working && !b.pileWaiting && b.CrewCount() == 0; }
@@ -116,6 +141,11 @@ void CAutoplayer::AfterFrame() {
             leaving = false;
             playing = -1;
             if (!StartNextLevel() && !closing) Finish();
+            break;
+        case GameState::Comics:
+            // A season's comics come before its first level: skipped, as a player may.
+            hands.Click({CComics::SKIP_X + CComics::SKIP_WIDTH / 2, CComics::SKIP_Y + CComics::SKIP_HEIGHT / 2});
+            hands.Wait(THINK_FRAMES);
             break;
         default:
             break;
@@ -192,10 +222,14 @@ void CAutoplayer::PlayLevel() {
         LoadCars();
         return;
     }
+    if (LevelSubState == SubState::Helicopter) {
+        PlaceOrder();
+        return;
+    }
     if (LevelSubState != SubState::Playing) return;
 
     plan.Compute();
-    if (CollectPile() || PickRipeCrops() || Sell() || RunBuilding() || BuildBuilding() || Sow() || BuyRow() ||
+    if (CollectBoxes() || CollectPile() || PickRipeCrops() || Sell() || OrderByHelicopter() || RunBuilding() || BuildBuilding() || Sow() || BuyRow() ||
         HireWorker()) {
         hands.Wait(THINK_FRAMES);
         return;
@@ -295,7 +329,15 @@ bool CAutoplayer::Sow() {
         const int type = entry.type;
         if (type <= 0 || type >= LevelPlan::TYPES || plan.make[type] <= 0) continue;
         const int affordable = entry.price > 0 ? Money() / entry.price : static_cast<int>(empty.size());
-        const int beds = std::min({plan.make[type], static_cast<int>(empty.size()), affordable});
+        // What grows and what the buildings are making needs room in the warehouse too.
+        int incoming = 0;
+        for (int t = 1; t < LevelPlan::TYPES; ++t) incoming += plan.pending[t];
+        const int room = Room() - incoming;
+        if (room <= 0) {
+            waitingFor = "room in the warehouse";
+            return false;
+        }
+        const int beds = std::min({plan.make[type], static_cast<int>(empty.size()), affordable, room});
         if (beds <= 0) {
             waitingFor = "money for seeds";
             continue;
@@ -336,16 +378,26 @@ bool CAutoplayer::HireWorker() {
 }
 
 bool CAutoplayer::Sell() {
-    if (!gWarehouseBuilding || !gWarehouseScreen || !gCarPark || !gProductCatalog || plan.money <= 0) return false;
+    if (!gWarehouseBuilding || !gWarehouseScreen || !gCarPark || !gProductCatalog) return false;
+    const bool stalled = Room() == 0 && !AnyBuildingAtWork();
+    if (plan.money <= 0 && !stalled) return false;
     int units = 0, value = 0;
     for (int type = 1; type < LevelPlan::TYPES; ++type) {
         units += plan.sellable[type];
         value += plan.sellable[type] * gProductCatalog->GetSellPrice(type);
     }
+    if (units == 0 && stalled) {
+        // A full warehouse whose stock nothing can use: half of the largest
+        // stock goes to market to make room for what the plan waits for.
+        int largest = 0;
+        for (int type = 1; type < LevelPlan::TYPES; ++type)
+            if (Stock(type) > Stock(largest)) largest = type;
+        units = plan.sellable[largest] = (Stock(largest) + 1) / 2;
+    }
     if (units == 0) return false;
     const int stillAsked = plan.money - plan.moneyOnTheWay;
     const bool worthATrip = value >= stillAsked || units >= SELL_BATCH || Room() <= SELL_ROOM_LEFT;
-    if (stillAsked <= 0 || !worthATrip) return false;
+    if ((stillAsked <= 0 && !stalled) || !worthATrip) return false;
     bool carParked = false;
     for (int k = 0; k < gCarPark->count(); ++k) carParked = carParked || !gCarPark->car(k)->isBusy();
     if (!carParked) {
@@ -383,6 +435,63 @@ void CAutoplayer::LoadCars() {
     hands.Click(ButtonPoint(x, CWarehouseScreen::BUTTON_Y + screen.bottomY, CWarehouseScreen::BUTTON_SIZE));
     hands.Wait(THINK_FRAMES);
     carsLoaded = false;
+}
+
+bool CAutoplayer::CollectBoxes() {
+    if (!gHelicopter || !gHelicopter->boxesOnGround || Room() == 0) return false;
+    const CHelicopter& h = *gHelicopter;
+    for (int i = 0; i < CHelicopter::SLOTS; ++i)
+        if (h.boxes[i].type >= 0 && h.boxes[i].count > 0) {
+            hands.Click({h.baseX + h.layout.boxX[i] + CHelicopter::ICON_CENTRE,
+                         h.baseY + h.layout.boxY[i] + CHelicopter::ICON_CENTRE});
+            return true;
+        }
+    return false;
+}
+
+bool CAutoplayer::OrderByHelicopter() {
+    if (!gHelicopter || !gHelicopterScreen || gHelicopter->isAway() || gHelicopter->leaving ||
+        gHelicopter->boxesOnGround)
+        return false;
+    int cost = 0;
+    for (const CHelicopterScreen::Entry& entry : gHelicopterScreen->entries)
+        cost += HelicopterNeed(plan, entry.type) > 0 ? gHelicopterScreen->price(entry.type) : 0;
+    if (cost == 0) return false;
+    if (Money() < cost) {
+        waitingFor = "money for the helicopter";
+        return false;
+    }
+    hands.Click({gHelicopter->landingX, gHelicopter->landingY});
+    orderPlaced = false;
+    return true;
+}
+
+void CAutoplayer::PlaceOrder() {
+    const CHelicopterScreen& screen = *gHelicopterScreen;
+    if (!screen.flights.empty()) return;
+    if (!orderPlaced) {
+        // One click per unit, as far as the slots and the money go; the screen refuses the rest.
+        int money = Money();
+        int units = 0;
+        const int slotUnits = screen.slotCount * CHelicopterScreen::MAX_UNITS;
+        for (const CHelicopterScreen::Entry& entry : screen.entries) {
+            const int price = std::max(1, screen.price(entry.type));
+            const int n = std::min({HelicopterNeed(plan, entry.type), CHelicopterScreen::MAX_UNITS, money / price,
+                                    slotUnits - units});
+            for (int u = 0; u < n; ++u)
+                hands.Click(ButtonPoint(entry.x + CHelicopterScreen::BUY_ONE_X, entry.y + CHelicopterScreen::BUY_Y,
+                                        CHelicopterScreen::BUTTON_WIDTH));
+            money -= std::max(0, n) * price;
+            units += std::max(0, n);
+        }
+        hands.Wait(THINK_FRAMES);
+        orderPlaced = true;
+        return;
+    }
+    // OK with an order sends the helicopter; with none it only closes the screen.
+    hands.Click(ButtonPoint(CHelicopterScreen::OK_X, CHelicopterScreen::OK_Y, CHelicopterScreen::OK_SIZE));
+    hands.Wait(THINK_FRAMES);
+    orderPlaced = false;
 }
 
 std::string CAutoplayer::Report() const {

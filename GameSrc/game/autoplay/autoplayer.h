@@ -64,6 +64,10 @@ private:
     bool BuyRow();
     bool HireWorker();
     bool Sell();
+    bool CollectBoxes();
+    bool OrderByHelicopter();
+    // On the helicopter screen: the order of what only the helicopter brings, then OK.
+    void PlaceOrder();
     // On the warehouse screen: the sellable units into the cars, then OK.
     void LoadCars();
 
@@ -74,6 +78,7 @@ private:
     bool finished = false;
     bool closing = false;
     bool carsLoaded = false;   // this visit to the warehouse screen has queued its loading
+    bool orderPlaced = false;  // this visit to the helicopter screen has queued its order
     int framesInState = 0;
     CInputQueue hands;
     LevelPlan plan;
