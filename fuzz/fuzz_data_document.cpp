@@ -11,6 +11,7 @@
 // And they are the tutorial document: every lesson is started and fed every
 // event, its step always one of the steps read.
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -34,11 +35,18 @@
 namespace {
 
 // Visits every element and attribute, converting the values as the readers do.
-long long Walk(const TiXmlNode* node) {
-    long long sum = 0;
+// The sum only keeps the work from being optimised away: it wraps (unsigned),
+// and a real value is brought into range before it becomes an integer.
+unsigned long long Walk(const TiXmlNode* node) {
+    unsigned long long sum = 0;
     for (const TiXmlElement* e = node->FirstChildElement(); e; e = e->NextSiblingElement()) {
-        for (const TiXmlAttribute* a = e->FirstAttribute(); a; a = a->Next()) sum += std::atoi(a->Value()) + static_cast<long long>(std::atof(a->Value()));
-        if (e->GetText()) sum += static_cast<long long>(std::string(e->GetText()).size());
+        for (const TiXmlAttribute* a = e->FirstAttribute(); a; a = a->Next()) {
+            const double real = std::atof(a->Value());
+            const double bounded = std::isfinite(real) ? std::clamp(real, -1e18, 1e18) : 0.0;
+            sum += static_cast<unsigned long long>(std::strtoll(a->Value(), nullptr, 10)) +
+                   static_cast<unsigned long long>(static_cast<long long>(bounded));
+        }
+        if (e->GetText()) sum += std::string(e->GetText()).size();
         sum += Walk(e);
     }
     return sum;
@@ -163,7 +171,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     TiXmlDocument document;
     ParseXmlText(document, text.get(), TIXML_DEFAULT_ENCODING);
-    volatile long long sink = Walk(&document);
+    volatile unsigned long long sink = Walk(&document);
     (void)sink;
 
     // As the level document: every level either passes the level start's

@@ -14,7 +14,6 @@
 #include "../platform/image_codec.h"
 #include "../platform/ini_file.h"
 #include "../platform/install_layout.h"
-#include "../platform/process_memory.h"
 #include "../platform/text.h"
 #include "../platform/window.h"
 
@@ -141,9 +140,6 @@ bool Engine_Impl::System_Initiate() {
     long totalKiB = 0, freeKiB = 0;
     platform::MemoryKiB(&totalKiB, &freeKiB);
     System_Log(L"Memory: %ldK total, %ldK free\n", totalKiB, freeKiB);
-
-    // Before the video driver starts: its per-frame memory stays in the heap.
-    if (!platform::KeepHeapBetweenFrames()) System_Log(L"Heap thresholds not taken: memory returns each frame\n");
 
     if (!platform::VideoStart()) {
         PostError(L"Can't register window class");
