@@ -138,14 +138,28 @@ void CAutoplayer::AfterFrame() {
             break;
         case GameState::MainMenu:
         case GameState::Map:
-            leaving = false;
-            playing = -1;
-            if (!StartNextLevel() && !closing) Finish();
-            break;
+        case GameState::Garage:
+        case GameState::AwardsRoom:
         case GameState::Comics:
-            // A season's comics come before its first level: skipped, as a player may.
-            hands.Click({CComics::SKIP_X + CComics::SKIP_WIDTH / 2, CComics::SKIP_Y + CComics::SKIP_HEIGHT / 2});
-            hands.Wait(THINK_FRAMES);
+            // Outside the levels: when a level ends the next one is wished for, and
+            // the menu, the comics, the map and the garage are played through to it.
+            if ((leaving || next == 0) && !StartNextLevel()) meta.Want(0);
+            if (meta.Idle()) {
+                if (!closing) Finish();
+            } else {
+                meta.Act();
+                if (meta.Stuck()) {
+                    AutoplayResult r;
+                    r.level = std::max(playing, 0);
+                    r.waitingFor = meta.StuckReason();
+                    results.push_back(r);
+                    Finish();
+                }
+            }
+            break;
+        case GameState::LevelLoading:
+            // The clicks on the way to the level are not the level's.
+            if (meta.Entered()) clicksAtStart = hands.Clicks();
             break;
         default:
             break;
@@ -166,12 +180,18 @@ void CAutoplayer::Finish() {
 }
 
 bool CAutoplayer::StartNextLevel() {
-    if (next >= levels.size()) return false;
+    leaving = false;
+    if (next >= levels.size()) {
+        playing = -1;
+        return false;
+    }
     playing = levels[next++];
     clicksAtStart = hands.Clicks();
     waitingFor.clear();
-    // Until the map can be clicked, a level is entered the way `--level` enters one.
-    EnterLevel(playing - 1);
+    // A level given up goes on to the next at once, as `--level` enters one;
+    // otherwise the map leads there.
+    if (currentState == GameState::Level) EnterLevel(playing - 1);
+    else meta.Want(playing);
     return true;
 }
 

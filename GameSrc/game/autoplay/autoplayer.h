@@ -14,6 +14,7 @@
 
 #include "autoplay/input_queue.h"
 #include "autoplay/level_plan.h"
+#include "autoplay/meta_player.h"
 
 struct AutoplayResult {
     int level = 0;  // 1-based
@@ -81,6 +82,7 @@ private:
     bool orderPlaced = false;  // this visit to the helicopter screen has queued its order
     int framesInState = 0;
     CInputQueue hands;
+    CMetaPlayer meta{hands};  // the player outside the levels
     LevelPlan plan;
     std::string waitingFor;
     int clicksAtStart = 0;
