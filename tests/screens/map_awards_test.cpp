@@ -1,7 +1,7 @@
 // The map's awards and weather: a season won in gold everywhere earns its
 // award, new only right after the win; the card opens on entering the map,
-// closing it flies the coin, and the award's points count in within a second
-// and become the player's; the all-seasons award follows the five. The same
+// closing it flies the coin, and the award's points (the player's since the
+// win) count in within a second; the all-seasons award follows the five. The same
 // weather cloud never acts twice in a row.
 #include "map_fixture.h"
 
@@ -57,7 +57,9 @@ TEST_F(MapAwardsTest, EnteringTheMapHandsOutNewAwardsOneAfterTheOther) {
     // Gold everywhere, won in one go: all six awards are new.
     map->ReadProgress(Progress(Ranks(CMap::LEVELS, 1)), true);
     for (const CMap::Award& a : map->awards) EXPECT_TRUE(a.isNew);
+    EXPECT_EQ(upgrades->Points(), 75) << "paid at the win";
     map->Enter();
+    EXPECT_FLOAT_EQ(map->shownPoints, 0.0f) << "shown as the coins land";
     ASSERT_TRUE(map->AwardCardOpen());
     EXPECT_EQ(map->cardAward, 0);
     EXPECT_EQ(map->cardName, L"Spring Cup");
@@ -72,17 +74,16 @@ TEST_F(MapAwardsTest, EnteringTheMapHandsOutNewAwardsOneAfterTheOther) {
     // The coin lands (the path is about 460 points at 1000 per second); the next card opens.
     Run(0.5f);
     EXPECT_EQ(map->cardAward, 1);
-    EXPECT_EQ(map->pendingPoints + upgrades->Points(), 10);
+    EXPECT_EQ(map->pendingPoints, 10);
     EXPECT_FALSE(map->awards[0].isNew);
 
-    // The ten points count in within one second and are then the player's.
+    // The ten points count in within one second.
     map->Click();
     Run(0.5f);
     EXPECT_EQ(map->cardAward, 2);
     const float midway = map->shownPoints;
     EXPECT_GT(midway, 0.0f);
     Run(1.1f);
-    EXPECT_EQ(upgrades->Points(), 25);
     EXPECT_EQ(map->pendingPoints, 0);
     EXPECT_FLOAT_EQ(map->shownPoints, 25.0f);
 
@@ -92,7 +93,8 @@ TEST_F(MapAwardsTest, EnteringTheMapHandsOutNewAwardsOneAfterTheOther) {
     }
     EXPECT_FALSE(map->AwardCardOpen());
     Run(1.1f);
-    EXPECT_EQ(upgrades->Points(), 75);
+    EXPECT_FLOAT_EQ(map->shownPoints, 75.0f);
+    EXPECT_EQ(upgrades->Points(), 75) << "nothing paid twice";
     for (const CMap::Award& a : map->awards) EXPECT_FALSE(a.isNew);
 }
 

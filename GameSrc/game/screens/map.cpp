@@ -105,7 +105,8 @@ void CMap::ReadDocuments(const TiXmlDocument* levelDocument, const char* mapDocu
 void CMap::ReadAwards(const TiXmlElement* awardsElement) {
     for (int i = 0; i < AWARDS; ++i) {
         const std::string name = "A" + std::to_string(i + 1);
-        awards[i].points = ReadIntAttribute(awardsElement, name.c_str());
+        // An award never takes points away: a negative figure would count the display down forever.
+        awards[i].points = std::max(0, ReadIntAttribute(awardsElement, name.c_str()));
     }
 }
 
@@ -141,6 +142,9 @@ void CMap::ReadProgress(const TiXmlElement* firstRecord, bool afterWin) {
         selectedLevel = wonCount;
         buoys[wonCount].MakeCurrent();
     }
+    // Read anew (the start of the game, another player): an award still being
+    // handed out belongs to the player before, who was paid at the win.
+    if (!afterWin) ForgetHandOut();
     DecideAwards(afterWin);
 }
 
@@ -149,10 +153,16 @@ void CMap::ReadCurrentProgress(bool afterWin) {
 }
 
 // A season's award: every level of the season won within its golden time.
-// The all-seasons award: every season's award.
+// The all-seasons award: every season's award. A newly earned award is paid
+// at once, in the frame of the win, so its points are in the profile even if
+// the game is closed before the map hands it out; the card, the coin and the
+// counter on the map only show them.
 void CMap::DecideAwards(bool afterWin) {
     auto decide = [afterWin](Award& award, bool earned) {
-        if (afterWin && earned && !award.earned) award.isNew = true;
+        if (afterWin && earned && !award.earned) {
+            award.isNew = true;
+            if (gUpgrades) gUpgrades->AddPoints(award.points);
+        }
         award.earned = earned;
     };
     int first = 0;
@@ -168,6 +178,23 @@ void CMap::DecideAwards(bool afterWin) {
     decide(awards[ALL_SEASONS_AWARD], everySeason);
 }
 
+void CMap::ForgetHandOut() {
+    for (Award& award : awards) award.isNew = false;
+    if (awardCardOpen) CloseAwardCard();
+    coinFlight.Reset();
+    pendingPoints = 0;
+    shownPoints = static_cast<float>(UpgradePoints());
+}
+
+int CMap::AwardPointsNotShown() const {
+    int points = 0;
+    for (const Award& award : awards)
+        if (award.isNew) points += award.points;
+    return points;
+}
+
+float CMap::CounterTarget() const { return static_cast<float>(std::max(0, UpgradePoints() - AwardPointsNotShown())); }
+
 void CMap::Enter() {
     for (int i = 0; i < AWARDS; ++i) {
         if (awards[i].isNew) {
@@ -178,7 +205,9 @@ void CMap::Enter() {
     buttonBar.Reset();
     hoverPanel.Hide();
     hoveredBuoy = -1;
-    shownPoints = static_cast<float>(UpgradePoints());
+    // A count left unfinished is shown whole; awards still to hand out are not shown yet.
+    pendingPoints = 0;
+    shownPoints = CounterTarget();
     selectedLevel = wonCount;
 }
 
@@ -295,13 +324,13 @@ void CMap::UpdateAwardCard() {
     CloseAwardCard();
 }
 
-// The award points count up in one second, then become the player's.
+// The landed award's points (the player's since the win) count up on the
+// counter in one second.
 void CMap::UpdatePoints(float dt) {
-    if (pendingPoints == 0) return;
-    const float target = static_cast<float>(UpgradePoints() + pendingPoints);
+    if (pendingPoints <= 0) return;
+    const float target = CounterTarget();
     shownPoints += dt * static_cast<float>(pendingPoints);
     if (shownPoints >= target) {
-        if (gUpgrades) gUpgrades->AddPoints(pendingPoints);
         shownPoints = target;
         pendingPoints = 0;
     }

@@ -4,9 +4,10 @@
 // or the next to play. Play starts the next level; clicking a won buoy offers
 // to replay it. The map also owns the season table (which season each level
 // belongs to), decides the six awards (one per season won all in gold, one
-// for all seasons) and counts their points into the player's upgrade points
-// with a flying coin. Cloud shadows drift, clouds rain or snow now and then,
-// and rain leaves a rainbow.
+// for all seasons), pays their points into the player's upgrade points as
+// soon as the winning level is recorded, and then hands them out on the map
+// with a card and a coin that flies to the counter. Cloud shadows drift,
+// clouds rain or snow now and then, and rain leaves a rainbow.
 #pragma once
 
 #include <array>
@@ -116,7 +117,8 @@ public:
     // The awards' points: "A1".."A6" of the costs document's "Awards" element.
     void ReadAwards(const TiXmlElement* awardsElement);
     // Reads the won levels from the first "Level" record of a profile's
-    // "Progress" on; after a won level (afterWin) newly earned awards are new.
+    // "Progress" on; after a won level (afterWin) newly earned awards are new
+    // and paid at once; otherwise an award still being handed out is dropped.
     void ReadProgress(const TiXmlElement* firstRecord, bool afterWin);
     // ReadProgress on the current player's profile.
     void ReadCurrentProgress(bool afterWin);
@@ -144,7 +146,7 @@ public:
     std::array<Award, AWARDS> awards{};
     std::array<Season, SEASONS> seasons{};
     std::vector<CMapBuoy> buoys;  // one per level the map knows; the first buoyCount are placed
-    int pendingPoints = 0;
+    int pendingPoints = 0;  // landed award points the counter is still counting in (already paid)
     float shownPoints = 0.0f;
     int weatherPick = -1;  // the cloud of the last weather event (3 the snow cloud)
     float weatherCooldown = 0.0f;
@@ -174,6 +176,12 @@ public:
 private:
     void ReadDocuments(const TiXmlDocument* levelDocument, const char* mapDocumentText);
     void DecideAwards(bool afterWin);
+    // Drops the award card, the coin and the count of the player read before.
+    void ForgetHandOut();
+    // The points of awards whose coin has not landed yet (paid, not shown).
+    int AwardPointsNotShown() const;
+    // What the counter shows once every landed coin is counted in.
+    float CounterTarget() const;
     void OpenAwardCard(int award);
     void CloseAwardCard();
     void UpdateWeather(float dt);
