@@ -146,8 +146,12 @@ void CMetaPlayer::OnMap() {
     }
     if (map.AwardCardOpen()) {
         // The card closes at a click; its coin then flies to the points.
-        if (map.cardShowing) Click(CMap::AWARD_X, CMap::AWARD_Y);
-        else Think(THINK_FRAMES);
+        if (map.cardShowing) {
+            gEngine->System_Log(L"Autoplay: map: award card %d closed", map.cardAward + 1);
+            Click(CMap::AWARD_X, CMap::AWARD_Y);
+        } else {
+            Think(THINK_FRAMES);
+        }
         return;
     }
     if (map.pendingPoints > 0 || !BarAtRest(map.buttonBar)) {
@@ -160,6 +164,7 @@ void CMetaPlayer::OnMap() {
     }
     if (SeasonsWon() > seasonsSeen) {
         roomFrames = 0;
+        gEngine->System_Log(L"Autoplay: map: to the awards room, %d seasons won", SeasonsWon());
         ClickBarButton(map.buttonBar, CMapButtonBar::ROOM);
         return;
     }
