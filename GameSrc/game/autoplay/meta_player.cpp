@@ -64,8 +64,11 @@ bool CMetaPlayer::Entered() const {
 }
 
 bool CMetaPlayer::Idle() const {
-    return wanted <= 0 && !GarageWanted() && SeasonsWon() <= seasonsSeen &&
-           (currentState == GameState::Map || currentState == GameState::MainMenu);
+    if (wanted > 0 || GarageWanted() || SeasonsWon() > seasonsSeen) return false;
+    // An award being handed out is watched to its end, as a player would.
+    if (currentState == GameState::Map)
+        return gMap && !gMap->AwardCardOpen() && !gMap->replayDialog.IsOpen() && gMap->pendingPoints == 0;
+    return currentState == GameState::MainMenu;
 }
 
 std::string CMetaPlayer::StuckReason() const { return std::string("stuck on ") + StateName(currentState); }
