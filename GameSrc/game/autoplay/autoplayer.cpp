@@ -2,6 +2,7 @@
 #include "autoplay/autoplayer.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <sstream>
 
@@ -82,6 +83,32 @@ bool SeedShopSells(int type) {
 int HelicopterNeed(const LevelPlan& plan, int type) {
     if (type <= 0 || type >= LevelPlan::TYPES || SeedShopSells(type) || LevelPlan::MakerOf(type, nullptr) >= 0) return 0;
     return plan.make[type];
+}
+
+// Buildings take a click before the helicopter does: the point of the
+// helicopter's reach farthest from every building's hover area and marker.
+VirtualPoint HelicopterPoint(const CHelicopter& h) {
+    constexpr float STEP = 55.0f;  // inside the helicopter's reach of 70
+    VirtualPoint best{h.landingX, h.landingY};
+    float bestGap = -1.0e9f;
+    for (float dx : {0.0f, -STEP, STEP})
+        for (float dy : {0.0f, -STEP, STEP}) {
+            const VirtualPoint p{h.landingX + dx, h.landingY + dy};
+            float gap = 1.0e9f;
+            for (int i = 0; gBuildings && i < gBuildings->Count(); ++i) {
+                const CBuilding* b = gBuildings->At(i);
+                const VirtualPoint m = MarkerPoint(b->marker);
+                gap = std::min(gap, std::max(std::fabs(p.x - m.x), std::fabs(p.y - m.y)) - CUpgradeMarker::HOVER_RIGHT);
+                if (b->level == 0) continue;
+                gap = std::min(gap, std::max(std::fabs(p.x - b->LevelAnchorX()), std::fabs(p.y - b->LevelAnchorY())) -
+                                        CBuilding::HOVER_RANGE);
+            }
+            if (gap > bestGap) {
+                bestGap = gap;
+                best = p;
+            }
+        }
+    return best;
 }
 
 bool AnyBuildingAtWork() {
@@ -399,8 +426,15 @@ bool CAutoplayer::HireWorker() {
 
 bool CAutoplayer::Sell() {
     if (!gWarehouseBuilding || !gWarehouseScreen || !gCarPark || !gProductCatalog) return false;
-    const bool stalled = Room() == 0 && !AnyBuildingAtWork();
-    if (plan.money <= 0 && !stalled) return false;
+    // A warehouse that stays full for long holds stock the plan cannot use yet.
+    const float now = gLevelClock ? gLevelClock->elapsed() : 0.0f;
+    const bool full = Room() <= NEARLY_FULL;
+    if (!full) fullSince = now;
+    const bool stalled = full && (!AnyBuildingAtWork() || now - fullSince > FULL_TOO_LONG);
+    // Finished products nothing needs any more are sold when room runs short,
+    // whether or not money is still asked for.
+    const bool cramped = Room() < SELL_ROOM_WANTED;
+    if (plan.money <= 0 && !cramped) return false;
     int units = 0, value = 0;
     for (int type = 1; type < LevelPlan::TYPES; ++type) {
         units += plan.sellable[type];
@@ -413,11 +447,12 @@ bool CAutoplayer::Sell() {
         for (int type = 1; type < LevelPlan::TYPES; ++type)
             if (Stock(type) > Stock(largest)) largest = type;
         units = plan.sellable[largest] = (Stock(largest) + 1) / 2;
+        fullSince = now;
     }
     if (units == 0) return false;
     const int stillAsked = plan.money - plan.moneyOnTheWay;
-    const bool worthATrip = value >= stillAsked || units >= SELL_BATCH || Room() <= SELL_ROOM_LEFT;
-    if ((stillAsked <= 0 && !stalled) || !worthATrip) return false;
+    const bool worthATrip = cramped || value >= stillAsked || units >= SELL_BATCH;
+    if ((stillAsked <= 0 && !cramped) || !worthATrip) return false;
     bool carParked = false;
     for (int k = 0; k < gCarPark->count(); ++k) carParked = carParked || !gCarPark->car(k)->isBusy();
     if (!carParked) {
@@ -481,7 +516,7 @@ bool CAutoplayer::OrderByHelicopter() {
         waitingFor = "money for the helicopter";
         return false;
     }
-    hands.Click({gHelicopter->landingX, gHelicopter->landingY});
+    hands.Click(HelicopterPoint(*gHelicopter));
     orderPlaced = false;
     return true;
 }

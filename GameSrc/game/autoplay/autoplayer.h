@@ -35,9 +35,12 @@ public:
     static constexpr float GIVE_UP_SLACK = 120.0f;
     static constexpr int THINK_FRAMES = 4;  // frames left to the game between gestures
     // A trip to market is worth it from this many units, or when the warehouse
-    // has this little room left, or when the load pays all the money still asked.
+    // has less room than this left, or when the load pays all the money still asked.
     static constexpr int SELL_BATCH = 6;
-    static constexpr int SELL_ROOM_LEFT = 2;
+    static constexpr int SELL_ROOM_WANTED = 6;
+    // Seconds of a (nearly) full warehouse before part of its stock goes to market.
+    static constexpr float FULL_TOO_LONG = 30.0f;
+    static constexpr int NEARLY_FULL = 2;  // units of room left
 
     // levels: 1-based level numbers, played in this order.
     explicit CAutoplayer(std::vector<int> levels);
@@ -80,6 +83,7 @@ private:
     bool closing = false;
     bool carsLoaded = false;   // this visit to the warehouse screen has queued its loading
     bool orderPlaced = false;  // this visit to the helicopter screen has queued its order
+    float fullSince = 0.0f;    // level time when the warehouse was last seen with room
     int framesInState = 0;
     CInputQueue hands;
     CMetaPlayer meta{hands};  // the player outside the levels

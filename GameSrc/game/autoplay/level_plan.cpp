@@ -113,13 +113,8 @@ void LevelPlan::PlanSales(std::array<int, TYPES>& goal, const std::array<int, TY
     if (gCarPark)
         for (int k = 0; k < gCarPark->count(); ++k)
             if (gCarPark->car(k)->isBusy()) moneyOnTheWay += gCarPark->car(k)->income;
-    // Products count toward their goals when they are made, so whatever the
-    // warehouse holds beyond the inputs still to be used can go to market.
     int stockValue = 0;
-    for (int type = 1; type < TYPES; ++type) {
-        sellable[type] = Price(type) > 0 ? std::max(0, Stock(type) - downstream[type]) : 0;
-        stockValue += sellable[type] * Price(type);
-    }
+    for (int type = 1; type < TYPES; ++type) stockValue += sellable[type] * Price(type);
     // The product that earns most over what its seeds cost.
     const std::array<int, TYPES> cost = UnitCosts();
     int bestGain = 0;
@@ -152,6 +147,10 @@ void LevelPlan::Compute() {
     }
     CountPending(pending);
     std::array<int, TYPES> downstream = PassDown(goal);
+    // Products count toward their goals when they are made, so whatever the
+    // warehouse holds beyond the inputs still to be used can go to market.
+    for (int type = 1; type < TYPES; ++type)
+        sellable[type] = Price(type) > 0 ? std::max(0, Stock(type) - downstream[type]) : 0;
     if (money <= 0) return;
     PlanSales(goal, downstream);
     if (saleType == 0) return;
