@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <string>
 
+#include "autoplay/autoplayer.h"
 #include "engine/engine.h"
 #include "furrowly_version.h"
 #include "platform/termination_signals.h"
@@ -15,6 +16,10 @@
 #include "game_setup.h"
 #include "level_lifecycle.h"
 #include "shell/run_options.h"
+
+namespace {
+constexpr int AUTOPLAY_LOST_STATUS = 1;  // 2 is a bad command line
+}  // namespace
 
 int main(int argc, char** argv) {
     RunOptions options;
@@ -53,9 +58,11 @@ int main(int argc, char** argv) {
         gComics->Close();
     else if (currentState == GameState::Level || currentState == GameState::Comics)
         TeardownLevel();
+    // An autoplayer run that lost a level ends with a failing status, for scripts and CI.
+    const int status = gAutoplayer && gAutoplayer->AnyLevelLost() ? AUTOPLAY_LOST_STATUS : 0;
     ShutdownGame();
     gEngine->System_Shutdown();
     gEngine->Release();
     gEngine = nullptr;
-    return 0;
+    return status;
 }

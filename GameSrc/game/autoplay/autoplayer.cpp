@@ -549,6 +549,10 @@ void CAutoplayer::PlaceOrder() {
     orderPlaced = false;
 }
 
+bool CAutoplayer::AnyLevelLost() const {
+    return std::any_of(results.begin(), results.end(), [](const AutoplayResult& r) { return !r.won; });
+}
+
 std::string CAutoplayer::Report() const {
     std::ostringstream out;
     char line[256];

@@ -49,6 +49,8 @@ public:
     void AfterFrame();
     bool Finished() const { return finished; }
     const std::vector<AutoplayResult>& Results() const { return results; }
+    // Whether a level played was lost or a screen got stuck (the game then exits with 1).
+    bool AnyLevelLost() const;
     // The report as a table (one line per level and a summary).
     std::string Report() const;
 
