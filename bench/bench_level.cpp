@@ -3,7 +3,8 @@
 // steps, then every building raised to its top level and kept working, 20
 // workers kept walking the roads, all four garden rows sown and growing. A
 // frame is the level's update (RunLevelFrame) plus its drawing (DrawLevel)
-// inside a scene; the figure is CPU time per frame.
+// inside a scene; the figure is CPU time per frame, under a clear sky, in a
+// thunderstorm and in snow (the weather at its densest throughout).
 //
 // The device is the recording one by default (the cost of the game's own
 // update and draw submission); FURROWLY_BENCH_DEVICE=gl measures offscreen
@@ -23,6 +24,8 @@
 #include "level/building.h"
 #include "level/gardens.h"
 #include "level/mission_goals.h"
+#include "level/rain.h"
+#include "level/snow.h"
 #include "level/start_mission_dialog.h"
 #include "level/warehouse_store.h"
 #include "level/workers.h"
@@ -106,15 +109,36 @@ void KeepBusy(int frame) {
             if (gWarehouseStore->countOf(type) < STOCK_PER_TYPE) gWarehouseStore->add(type, STOCK_PER_TYPE);
 }
 
+// The benchmark's argument: the sky over the busy level.
+enum Sky { CLEAR_SKY = 0, STORM = 1, SNOW = 2 };
+constexpr uint32_t WEATHER_SEED = 7;
+constexpr int EFFECT_VOLUME = 100;
+
+void MakeSky(int sky) {
+    delete gWeather;
+    gWeather = nullptr;
+    if (sky == STORM) gWeather = new CRain(CRain::STORM, gEngine, WEATHER_SEED, WeatherMusic{}, EFFECT_VOLUME);
+    if (sky == SNOW) gWeather = new CSnow(WEATHER_SEED, WeatherMusic{});
+}
+
+// Rain or snow at its densest for the whole measurement: begun again whenever it ends.
+void KeepWeatherDense() {
+    if (!gWeather) return;
+    if (!gWeather->IsActive()) gWeather->Begin();
+    gWeather->intensity = CWeather::MAX_INTENSITY;
+}
+
 void BM_BusyLevelFrame(benchmark::State& state) {
     if (!StartBusyLevel()) {
         state.SkipWithError("the level could not be built (is resource/ beside the program?)");
         return;
     }
+    MakeSky(static_cast<int>(state.range(0)));
     int frame = 0;
     int walking = 0;
     for (auto _ : state) {
         KeepBusy(++frame);
+        KeepWeatherDense();
         frameDelta = FRAME_SECONDS;
         hoverFlag = 0;
         RunLevelFrame();
@@ -128,6 +152,7 @@ void BM_BusyLevelFrame(benchmark::State& state) {
     state.counters["workers_walking"] = walking;
     state.counters["buildings"] = gBuildings->Count();
 }
-BENCHMARK(BM_BusyLevelFrame)->Unit(benchmark::kMicrosecond)->MinTime(3.0);
+// 0: clear sky, 1: a thunderstorm, 2: snow, both at their densest.
+BENCHMARK(BM_BusyLevelFrame)->Arg(CLEAR_SKY)->Arg(STORM)->Arg(SNOW)->Unit(benchmark::kMicrosecond)->MinTime(3.0);
 
 }  // namespace
