@@ -10,6 +10,8 @@
 // clicks, its page, frame and caption always inside what was read.
 // And they are the tutorial document: every lesson is started and fed every
 // event, its step always one of the steps read.
+// Last, they are the cars document (every route keeps at most seven legs) and
+// the helicopter document (read whole within its bounds, or refused with a reason).
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -23,6 +25,9 @@
 #include <unistd.h>
 
 #include "engine/resource_manager.h"
+#include "level/car.h"
+#include "level/car_park.h"
+#include "level/helicopter.h"
 #include "level/level_definition.h"
 #include "platform/files.h"
 #include "platform/text.h"
@@ -162,6 +167,34 @@ void FuzzTutorial(const char* text) {
     }
 }
 
+void FuzzCars(const TiXmlDocument& document) {
+    CCarPark park;
+    park.read(&document);
+    for (const CarRoute& route : park.routes) {
+        if (route.waypointCount < 0 || route.waypointCount > CarRoute::MAX_WAYPOINTS) std::abort();
+        volatile float sink = route.StartX() + route.StartY();
+        (void)sink;
+    }
+}
+
+bool WithinOffset(float v) { return std::fabs(v) <= HelicopterLayout::MAX_OFFSET; }
+
+void FuzzHelicopter(const char* text, size_t size) {
+    HelicopterLayout layout;
+    std::string problem;
+    if (!layout.Read(std::string_view(text, size), &problem)) {
+        if (problem.empty()) std::abort();
+        return;
+    }
+    const auto time = [](float t) { return t >= HelicopterLayout::MIN_TIME && t <= HelicopterLayout::MAX_TIME; };
+    if (!time(layout.flyTime) || !time(layout.blightTime)) std::abort();
+    for (int i = 0; i < HelicopterLayout::LEVELS; ++i)
+        if (!WithinOffset(layout.levelX[i]) || !WithinOffset(layout.levelY[i])) std::abort();
+    for (int i = 0; i < HelicopterLayout::BOXES; ++i)
+        if (!WithinOffset(layout.boxX[i]) || !WithinOffset(layout.boxY[i])) std::abort();
+    if (!WithinOffset(layout.clockX) || !WithinOffset(layout.clockY)) std::abort();
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -197,5 +230,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FuzzShop(data, size, document);
     FuzzComics(text.get());
     FuzzTutorial(text.get());
+    FuzzCars(document);
+    FuzzHelicopter(text.get(), size);
     return 0;
 }
