@@ -14,19 +14,6 @@ using namespace e2e;
 
 namespace {
 
-// The report's first word per line is the level, the second its result.
-std::string ResultOf(const std::string& report, int level) {
-    std::istringstream lines(report);
-    std::string line;
-    while (std::getline(lines, line)) {
-        std::istringstream words(line);
-        int number = 0;
-        std::string result;
-        if (words >> number >> result && number == level) return result;
-    }
-    return "missing";
-}
-
 // A bought level past the first in any list of the profile's "Upgrade" element
 // (a farm list holds its level, a car list one level per season).
 bool AnyUpgradeBought(const TiXmlElement* upgrade) {
@@ -46,8 +33,8 @@ TEST_F(AutoplayMeta, TwoLevelsAreEnteredFromTheMapAndThePointsSpentInTheGarage) 
     ASSERT_EQ(Run("--autoplay 1,2 --virtual-clock=40 --draw-every 20"), 0) << ReadBytes(folder / "run.out");
 
     const std::string report = ReadBytes(folder / "autoplay_report.txt");
-    EXPECT_EQ(ResultOf(report, 1), "won") << report;
-    EXPECT_EQ(ResultOf(report, 2), "won") << report;
+    EXPECT_EQ(AutoplayResultOf(report, 1), "won") << report;
+    EXPECT_EQ(AutoplayResultOf(report, 2), "won") << report;
     EXPECT_EQ(report.find("stuck"), std::string::npos) << report;
 
     const std::string log = ReadLogAscii(folder / "game.log");

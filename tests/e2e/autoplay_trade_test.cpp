@@ -4,7 +4,6 @@
 // rope that neither the seed shop nor the level's buildings give, so only the
 // helicopter can bring it. Both levels are still locked on a fresh profile's
 // map, so the autoplayer enters them directly (and logs that).
-#include <sstream>
 
 #include "e2e/game_run_fixture.h"
 
@@ -12,26 +11,14 @@ using namespace e2e;
 
 namespace {
 
-std::string ResultOf(const std::string& report, int level) {
-    std::istringstream lines(report);
-    std::string line;
-    while (std::getline(lines, line)) {
-        std::istringstream words(line);
-        int number = 0;
-        std::string result;
-        if (words >> number >> result && number == level) return result;
-    }
-    return "missing";
-}
-
 class AutoplayTrade : public GameRun {};
 
 TEST_F(AutoplayTrade, SalesMeetAMoneyGoalAndTheHelicopterBringsWhatCannotBeMade) {
     ASSERT_EQ(Run("--autoplay 3,36 --virtual-clock=40 --draw-every 20"), 0) << ReadBytes(folder / "run.out");
 
     const std::string report = ReadBytes(folder / "autoplay_report.txt");
-    EXPECT_EQ(ResultOf(report, 3), "won") << "level 3's money goal met by the cars\n" << report;
-    EXPECT_EQ(ResultOf(report, 36), "won") << "level 36's sleds made with rope the helicopter brought\n" << report;
+    EXPECT_EQ(AutoplayResultOf(report, 3), "won") << "level 3's money goal met by the cars\n" << report;
+    EXPECT_EQ(AutoplayResultOf(report, 36), "won") << "level 36's sleds made with rope the helicopter brought\n" << report;
 
     const std::string log = ReadLogAscii(folder / "game.log");
     EXPECT_EQ(log.find("Can't find resource"), std::string::npos) << log;

@@ -12,6 +12,7 @@
 #include <fstream>
 #include <iterator>
 #include <set>
+#include <sstream>
 #include <string>
 
 namespace fs = std::filesystem;
@@ -36,6 +37,20 @@ inline std::string ReadLogAscii(const fs::path& p) {
 }
 
 // Distinct colours in a picture: a drawn screen has many, a blank one few.
+// The result word ("won", "lost") of a level in the autoplayer's report table,
+// "missing" when the table has no line for it.
+inline std::string AutoplayResultOf(const std::string& report, int level) {
+    std::istringstream lines(report);
+    std::string line;
+    while (std::getline(lines, line)) {
+        std::istringstream words(line);
+        int number = 0;
+        std::string result;
+        if (words >> number >> result && number == level) return result;
+    }
+    return "missing";
+}
+
 inline size_t DistinctColours(const fs::path& bmp) {
     int w = 0, h = 0, n = 0;
     unsigned char* px = stbi_load(bmp.string().c_str(), &w, &h, &n, 3);
