@@ -17,6 +17,9 @@
 
 namespace {
 
+// Longest wait for the frame before the one just presented (1 s).
+constexpr GLuint64 FRAME_WAIT_NS = 1000000000;
+
 const char* kVertexShader = R"(#version 330 core
 layout(location = 0) in vec3 inPos;
 layout(location = 1) in vec4 inColor;   // bytes B, G, R, A
@@ -139,6 +142,8 @@ public:
         if (defaultFs_) glDeleteShader(defaultFs_);
         defaultVs_ = defaultFs_ = 0;
         if (vao_) glDeleteVertexArrays(1, &vao_);
+        if (frameDone_) glDeleteSync(frameDone_);
+        frameDone_ = nullptr;
         SDL_GL_DeleteContext(context_);
         context_ = nullptr;
         program_ = vao_ = 0;
@@ -330,6 +335,15 @@ public:
     void Present() override {
         ++counters_.presents;
         SDL_GL_SwapWindow(window_->sdl);
+        // Like a device's queue, at most one presented frame is drawn behind
+        // the one being built. With nothing pacing the swaps (offscreen, the
+        // virtual clock) a software rasteriser would otherwise take frame
+        // after frame ahead and keep the memory of every one it queued.
+        if (frameDone_) {
+            glClientWaitSync(frameDone_, GL_SYNC_FLUSH_COMMANDS_BIT, FRAME_WAIT_NS);
+            glDeleteSync(frameDone_);
+        }
+        frameDone_ = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
     }
 
     bool ReadBackBuffer(std::vector<uint32_t>* argb, int* width, int* height) override {
@@ -537,6 +551,7 @@ private:
     SDL_GLContext context_ = nullptr;
     DeviceParams params_;
     GLuint program_ = 0, vao_ = 0, vbo_ = 0, ibo_ = 0;
+    GLsync frameDone_ = nullptr;  // the last presented frame's fence
     GLint uViewProj_ = -1, uHalfPixel_ = -1, uFlipY_ = -1;
     GLuint variants_[3][2][2] = {};
     GLint uWorldViewProj_ = -1, uTexTransform_ = -1;
