@@ -40,7 +40,7 @@ TEST(RunOptions, NoOptionsChangeNothingAndDemoFillsItsDefaults) {
 TEST(RunOptions, BadOptionsAreRefusedWithAReason) {
     const std::vector<std::vector<const char*>> cases = {
         {"--bogus"}, {"--frames"}, {"--frames", "0"}, {"--snapshots", "1,x"}, {"--virtual-clock=0"}, {"--input"},
-        {"--level", "0"}, {"--level", "51"}, {"--level"}};
+        {"--level", "0"}, {"--level", "51"}, {"--level"}, {"--memory-log"}};
     for (const auto& args : cases) {
         RunOptions o;
         std::string error;

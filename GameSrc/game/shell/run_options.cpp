@@ -1,7 +1,9 @@
 // run_options.cpp — the game's options for scripted and headless runs.
 #include "run_options.h"
 
+#include "game_globals.h"
 #include "input_script.h"
+#include "memory_log.h"
 #include "profiles.h"
 #include "../engine/engine.h"
 #include "../platform/clock.h"
@@ -24,6 +26,7 @@ struct RunState {
     size_t nextEvent = 0;
     int frame = 0;
     std::unique_ptr<std::ofstream> record;
+    std::unique_ptr<CMemoryLog> memoryLog;
 };
 
 RunState g_run;
@@ -74,6 +77,7 @@ std::string RunOptionsUsage() {
            "  --level N              after loading, enter level N (1..50) as the map would\n"
            "  --autoplay LEVELS      the autoplayer plays these levels (1,9,20 or all) and reports;\n"
            "                         the game exits with 1 when one of them was not won\n"
+           "  --memory-log FILE      write the resident memory and the level to FILE each game minute\n"
            "  --version              the game's version and build\n"
            "  --help                 this text\n"
            "Input file lines: <frame> move X Y | down|up|dblclick BUTTON X Y | click X Y |\n"
@@ -163,6 +167,8 @@ bool ParseRunOptions(int argc, char** argv, RunOptions* out, std::string* error)
                 return false;
             }
             o.virtualClock = true;
+        } else if (arg == "--memory-log") {
+            if (!value(&o.memoryLogPath)) return false;
         } else if (arg == "--profile-dir") {
             if (!value(&o.profileFolder)) return false;
         } else {
@@ -202,6 +208,13 @@ bool ApplyRunOptions(const RunOptions& options, std::string* error) {
             return false;
         }
     }
+    if (!options.memoryLogPath.empty()) {
+        g_run.memoryLog = std::make_unique<CMemoryLog>();
+        if (!g_run.memoryLog->Open(options.memoryLogPath)) {
+            *error = "cannot write " + options.memoryLogPath;
+            return false;
+        }
+    }
     return true;
 }
 
@@ -220,6 +233,7 @@ static void InjectDue(Engine* engine, int frame) {
 
 bool RunOptionsFrame(Engine* engine) {
     ++g_run.frame;
+    if (g_run.memoryLog) g_run.memoryLog->Frame(platform::Clock::NowMs(), CurrentLevel + 1);
     if (g_run.frame == 1) {
         if (g_run.record) {
             platform::RecordInput([](const std::string& line) {

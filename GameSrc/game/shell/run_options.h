@@ -21,6 +21,7 @@ struct RunOptions {
     std::string profileFolder;         // instead of $XDG_DATA_HOME
     int level = 0;                     // 1-based level entered after loading; 0 none
     std::vector<int> autoplayLevels;   // 1-based levels the autoplayer plays, in order
+    std::string memoryLogPath;         // resident memory each game minute into this file
     bool help = false;
     bool version = false;
 };
