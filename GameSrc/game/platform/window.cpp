@@ -2,6 +2,7 @@
 // mouse state, desktop facts.
 #include "window.h"
 
+#include "heap_settings.h"
 #include "termination_signals.h"
 #include "text.h"
 #include "window_internal.h"
@@ -217,6 +218,7 @@ void Translate(PlatformWindow* window, const SDL_Event& e) {
 
 bool VideoStart() {
     if (g_videoStarted) return true;
+    KeepFrameMemory();  // before the driver allocates its first frame
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return false;
