@@ -3,6 +3,17 @@
 // frame buffers drawn upside down so their first row is the top. Pixel
 // centres follow the engine's convention (integer coordinates), so the
 // device shifts geometry by half a pixel.
+//
+// How a batch reaches the GPU (the vertex buffer path), best first:
+// - persistent: one buffer mapped once for the device's life (buffer storage,
+//   GL 4.4); the engine writes its batch straight into it.
+// - map: the same ring, mapped for each batch without waiting for the GPU.
+// - copy: the batch is written to memory and uploaded into a fresh buffer at
+//   each draw (the plain path every GL 3.3 device has).
+// The two ring paths hand out batches one after another through a ring cut
+// into regions; leaving a region puts a fence behind its draws, and a region is
+// written again only once its fence has passed. FURROWLY_GL_BUFFERS=persistent,
+// map or copy forces a path (a path the driver lacks falls back to the next).
 #include "graphics_device.h"
 #include "matrix_math.h"
 
@@ -12,6 +23,7 @@
 #include <SDL.h>
 #include <epoxy/gl.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <string>
 
@@ -20,25 +32,45 @@ namespace {
 // Longest wait for the frame before the one just presented (1 s).
 constexpr GLuint64 FRAME_WAIT_NS = 1000000000;
 
+// The ring of the two mapped paths: regions of whole batches.
+constexpr int RING_REGIONS = 4;
+constexpr int BATCHES_PER_REGION = 10;
+
+// uClip is view x projection with the half-pixel shift, the flip for texture
+// targets and the depth range folded in (clip space of GL), made once per change.
 const char* kVertexShader = R"(#version 330 core
 layout(location = 0) in vec3 inPos;
 layout(location = 1) in vec4 inColor;   // bytes B, G, R, A
 layout(location = 2) in vec2 inUv;
-uniform mat4 uViewProj;                 // row-vector convention, uploaded transposed
-uniform vec2 uHalfPixel;                // half a pixel in clip units
-uniform float uFlipY;                   // -1 when drawing into a texture
+uniform mat4 uClip;                     // row-vector convention, uploaded transposed
 out vec4 vColor;
 out vec2 vUv;
 void main() {
-    vec4 p = vec4(inPos, 1.0) * uViewProj;
-    p.xy += uHalfPixel * p.w;
-    p.y *= uFlipY;
-    p.z = p.z * 2.0 - p.w;              // depth 0..1 -> -1..1
-    gl_Position = p;
+    gl_Position = vec4(inPos, 1.0) * uClip;
     vColor = inColor.zyxw;
     vUv = inUv;
 }
 )";
+
+enum class BufferPath { Persistent, Map, Copy };
+
+const char* BufferPathName(BufferPath path) {
+    switch (path) {
+        case BufferPath::Persistent: return "persistent";
+        case BufferPath::Map: return "map";
+        case BufferPath::Copy: return "copy";
+    }
+    return "copy";
+}
+
+// The best path the driver has, or the one FURROWLY_GL_BUFFERS asks for.
+BufferPath ChooseBufferPath() {
+    const bool storage = epoxy_gl_version() >= 44 || epoxy_has_gl_extension("GL_ARB_buffer_storage");
+    const char* forced = std::getenv("FURROWLY_GL_BUFFERS");
+    if (forced && std::strcmp(forced, "copy") == 0) return BufferPath::Copy;
+    if (forced && std::strcmp(forced, "map") == 0) return BufferPath::Map;
+    return storage ? BufferPath::Persistent : BufferPath::Map;
+}
 
 // The fragment stage is compiled in variants (colour operation, texture or
 // not, alpha test or not) so each draw runs the shortest program.
@@ -114,6 +146,13 @@ public:
         if (!BuildProgram()) return false;
         glGenVertexArrays(1, &vao_);
         glBindVertexArray(vao_);
+        // Stage 0 samples through one sampler object, so binding a texture
+        // changes no texture parameters.
+        glGenSamplers(1, &sampler_);
+        glSamplerParameteri(sampler_, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glSamplerParameteri(sampler_, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        glBindSampler(0, sampler_);
+        ApplyFilter();
         glDisable(GL_CULL_FACE);
         glEnable(GL_BLEND);
         glDepthFunc(GL_LEQUAL);
@@ -142,6 +181,9 @@ public:
         if (defaultFs_) glDeleteShader(defaultFs_);
         defaultVs_ = defaultFs_ = 0;
         if (vao_) glDeleteVertexArrays(1, &vao_);
+        if (sampler_) glDeleteSamplers(1, &sampler_);
+        sampler_ = 0;
+        infos_.clear();
         if (frameDone_) glDeleteSync(frameDone_);
         frameDone_ = nullptr;
         SDL_GL_DeleteContext(context_);
@@ -156,7 +198,8 @@ public:
     std::string Description() const override {
         const char* r = context_ ? reinterpret_cast<const char*>(glGetString(GL_RENDERER)) : nullptr;
         const char* v = context_ ? reinterpret_cast<const char*>(glGetString(GL_VERSION)) : nullptr;
-        return std::string(r ? r : "unknown renderer") + " (OpenGL " + (v ? v : "?") + ")";
+        return std::string(r ? r : "unknown renderer") + " (OpenGL " + (v ? v : "?") + ", " +
+               BufferPathName(vbo_ ? path_ : ChooseBufferPath()) + " vertex buffer)";
     }
 
     bool CreateTexture(TextureObject* tex, int width, int height, bool renderTarget, bool depth) override {
@@ -170,7 +213,7 @@ public:
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_BGRA, GL_UNSIGNED_BYTE, tex->pixels.data());
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-        ApplyFilter();
+        ApplyTextureFilter();
         boundTexture_ = nullptr;
         if (renderTarget) {
             glGenFramebuffers(1, &tex->glFramebuffer);
@@ -218,11 +261,33 @@ public:
     }
 
     bool CreateBuffers(int vertexCount, const uint16_t* indices, int indexCount) override {
-        vertices_.assign(static_cast<size_t>(vertexCount), Vertex{});
+        if (vertexCount <= 0) return false;
+        path_ = ChooseBufferPath();
+        batchVertices_ = vertexCount;
+        regionVertices_ = vertexCount * BATCHES_PER_REGION;
+        cursor_ = 0;
+        region_ = 0;
         glBindVertexArray(vao_);
         glGenBuffers(1, &vbo_);
         glBindBuffer(GL_ARRAY_BUFFER, vbo_);
-        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertexCount * sizeof(Vertex)), nullptr, GL_STREAM_DRAW);
+        const auto ringBytes = static_cast<GLsizeiptr>(sizeof(Vertex)) * regionVertices_ * RING_REGIONS;
+        if (path_ == BufferPath::Persistent) {
+            const GLbitfield flags = GL_MAP_WRITE_BIT | GL_MAP_PERSISTENT_BIT | GL_MAP_COHERENT_BIT;
+            glBufferStorage(GL_ARRAY_BUFFER, ringBytes, nullptr, flags);
+            ring_ = static_cast<Vertex*>(glMapBufferRange(GL_ARRAY_BUFFER, 0, ringBytes, flags));
+            if (!ring_) {
+                // Storage is immutable: start again with a buffer for the next path.
+                glDeleteBuffers(1, &vbo_);
+                glGenBuffers(1, &vbo_);
+                glBindBuffer(GL_ARRAY_BUFFER, vbo_);
+                path_ = BufferPath::Map;
+            }
+        }
+        if (path_ == BufferPath::Map) glBufferData(GL_ARRAY_BUFFER, ringBytes, nullptr, GL_STREAM_DRAW);
+        if (path_ == BufferPath::Copy) {
+            vertices_.assign(static_cast<size_t>(vertexCount), Vertex{});
+            glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertexCount * sizeof(Vertex)), nullptr, GL_STREAM_DRAW);
+        }
         glGenBuffers(1, &ibo_);
         glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ibo_);
         glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indexCount * sizeof(uint16_t)), indices, GL_STATIC_DRAW);
@@ -237,17 +302,50 @@ public:
 
     void ReleaseBuffers() override {
         if (!context_) return;
-        if (vbo_) glDeleteBuffers(1, &vbo_);
+        for (GLsync& fence : regionFence_) {
+            if (fence) glDeleteSync(fence);
+            fence = nullptr;
+        }
+        if (vbo_) glDeleteBuffers(1, &vbo_);  // also ends a mapping
         if (ibo_) glDeleteBuffers(1, &ibo_);
         vbo_ = ibo_ = 0;
+        ring_ = nullptr;
+        mapped_ = false;
+        batchVertices_ = 0;
         vertices_.clear();
     }
 
     Vertex* LockVertices() override {
         ++counters_.vertexBufferLocks;
-        return vertices_.empty() ? nullptr : vertices_.data();
+        if (!vbo_) return nullptr;
+        if (path_ == BufferPath::Copy) return vertices_.data();
+        // A whole batch must fit in the current region; otherwise move on.
+        if (cursor_ + batchVertices_ > (region_ + 1) * regionVertices_) {
+            GLsync& behind = regionFence_[region_];
+            if (behind) glDeleteSync(behind);
+            behind = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+            region_ = (region_ + 1) % RING_REGIONS;
+            cursor_ = region_ * regionVertices_;
+            GLsync& ahead = regionFence_[region_];
+            if (ahead) {
+                // Drawn a lap ago: in practice long done, so this rarely waits.
+                while (glClientWaitSync(ahead, GL_SYNC_FLUSH_COMMANDS_BIT, FRAME_WAIT_NS) == GL_TIMEOUT_EXPIRED) {}
+                glDeleteSync(ahead);
+                ahead = nullptr;
+            }
+        }
+        if (path_ == BufferPath::Persistent) return ring_ + cursor_;
+        void* p = glMapBufferRange(GL_ARRAY_BUFFER, static_cast<GLintptr>(cursor_ * sizeof(Vertex)),
+                                   static_cast<GLsizeiptr>(batchVertices_ * sizeof(Vertex)),
+                                   GL_MAP_WRITE_BIT | GL_MAP_UNSYNCHRONIZED_BIT | GL_MAP_INVALIDATE_RANGE_BIT);
+        mapped_ = p != nullptr;
+        return static_cast<Vertex*>(p);
     }
-    void UnlockVertices() override {}
+    void UnlockVertices() override {
+        if (!mapped_) return;
+        glUnmapBuffer(GL_ARRAY_BUFFER);
+        mapped_ = false;
+    }
 
     void DrawIndexedQuads(int quads) override { Draw(GL_TRIANGLES, quads * 4, quads * 6, true, quads); }
     void DrawTriangles(int triangles) override { Draw(GL_TRIANGLES, triangles * 3, triangles * 3, false, triangles); }
@@ -287,20 +385,18 @@ public:
     }
     void SetLinearFilter(bool linear) override {
         linear_ = linear;
-        if (texture_ && texture_->glTexture) {
-            glBindTexture(GL_TEXTURE_2D, texture_->glTexture);
-            ApplyFilter();
-        }
-        boundTexture_ = nullptr;
+        ApplyFilter();
     }
     void SetViewport(int x, int y, int width, int height) override {
         ++counters_.viewportChanges;
+        ++uniformStamp_;
         last_.viewport[0] = x; last_.viewport[1] = y; last_.viewport[2] = width; last_.viewport[3] = height;
         viewport_[0] = x; viewport_[1] = y; viewport_[2] = width; viewport_[3] = height;
         ApplyViewport();
     }
     void SetTransform(DeviceTransform which, const Matrix4& m) override {
         ++counters_.transformChanges;
+        ++uniformStamp_;
         (which == DeviceTransform::View ? view_ : projection_) = m;
     }
     Matrix4 GetTransform(DeviceTransform which) const override {
@@ -310,6 +406,7 @@ public:
         ++counters_.renderTargetChanges;
         if (target && !target->glFramebuffer) return false;
         currentTarget_ = target;
+        ++uniformStamp_;
         BindCurrentFramebuffer();
         int w = target ? target->width : params_.backBufferWidth;
         int h = target ? target->height : params_.backBufferHeight;
@@ -403,17 +500,74 @@ private:
         return program;
     }
 
+    // A program's uniform places, looked up once at its first use.
+    struct ProgramInfo {
+        GLuint program = 0;
+        GLint clip = -1, viewProj = -1, worldViewProj = -1, texTransform = -1;
+        uint32_t stamp = 0;  // uniformStamp_ of its last upload (0: never)
+    };
+
     bool UseProgram(GLuint program) {
         current_ = program;
         glUseProgram(program);
-        uViewProj_ = glGetUniformLocation(program, "uViewProj");
-        uHalfPixel_ = glGetUniformLocation(program, "uHalfPixel");
-        uFlipY_ = glGetUniformLocation(program, "uFlipY");
-        uWorldViewProj_ = glGetUniformLocation(program, "WorldViewProj");
-        uTexTransform_ = glGetUniformLocation(program, "TexTransform");
+        for (ProgramInfo& info : infos_)
+            if (info.program == program) {
+                info_ = &info;
+                return true;
+            }
+        ProgramInfo info;
+        info.program = program;
+        info.clip = glGetUniformLocation(program, "uClip");
+        info.viewProj = glGetUniformLocation(program, "uViewProj");
+        info.worldViewProj = glGetUniformLocation(program, "WorldViewProj");
+        info.texTransform = glGetUniformLocation(program, "TexTransform");
         glUniform1i(glGetUniformLocation(program, "uTexture"), 0);
         glUniform1i(glGetUniformLocation(program, "uTexture1"), 1);
+        infos_.push_back(info);
+        info_ = &infos_.back();
         return true;
+    }
+
+    void ForgetProgram(GLuint program) {
+        for (auto it = infos_.begin(); it != infos_.end(); ++it)
+            if (it->program == program) {
+                infos_.erase(it);
+                break;
+            }
+        info_ = nullptr;
+        for (ProgramInfo& info : infos_)
+            if (info.program == current_) info_ = &info;
+    }
+
+    // The matrices of the current program, uploaded only after a change.
+    void UploadUniforms() {
+        if (!info_ || info_->stamp == uniformStamp_) return;
+        info_->stamp = uniformStamp_;
+        Matrix4 vp = MatrixMultiply(view_, projection_);
+        if (info_->clip >= 0) {
+            // Half a pixel in clip units, the flip of texture targets, depth 0..1 -> -1..1.
+            float hx = viewport_[2] ? 1.0f / viewport_[2] : 0.0f;
+            float hy = viewport_[3] ? -1.0f / viewport_[3] : 0.0f;
+            float flip = currentTarget_ ? -1.0f : 1.0f;
+            Matrix4 c = vp;
+            for (int r = 0; r < 4; ++r) {
+                const float* m = vp.m[r];
+                c.m[r][0] = m[0] + hx * m[3];
+                c.m[r][1] = flip * (m[1] + hy * m[3]);
+                c.m[r][2] = m[2] * 2.0f - m[3];
+            }
+            glUniformMatrix4fv(info_->clip, 1, GL_TRUE, &c.m[0][0]);
+        }
+        if (info_->viewProj >= 0) glUniformMatrix4fv(info_->viewProj, 1, GL_TRUE, &vp.m[0][0]);
+        if (info_->worldViewProj >= 0) glUniformMatrix4fv(info_->worldViewProj, 1, GL_TRUE, &vp.m[0][0]);
+        if (info_->texTransform >= 0) {
+            // Clip space to texture space.
+            Matrix4 t = Matrix4::Identity();
+            t.m[0][0] = 0.5f; t.m[1][1] = -0.5f; t.m[2][2] = 0.5f;
+            t.m[3][0] = 0.5f; t.m[3][1] = 0.5f; t.m[3][2] = 0.5f;
+            Matrix4 tt = MatrixMultiply(vp, t);
+            glUniformMatrix4fv(info_->texTransform, 1, GL_TRUE, &tt.m[0][0]);
+        }
     }
 
 public:
@@ -437,6 +591,7 @@ public:
         for (auto it = programs_.begin(); it != programs_.end();) {
             if (it->pixel == shader || it->vertex == shader) {
                 if (current_ == it->program) UseProgram(program_);
+                ForgetProgram(it->program);
                 glDeleteProgram(it->program);
                 it = programs_.erase(it);
             } else {
@@ -503,14 +658,22 @@ private:
         glViewport(viewport_[0], y, viewport_[2], viewport_[3]);
     }
 
+    // Stage 0's filter lives in its sampler object.
     void ApplyFilter() {
+        GLint f = linear_ ? GL_LINEAR : GL_NEAREST;
+        glSamplerParameteri(sampler_, GL_TEXTURE_MIN_FILTER, f);
+        glSamplerParameteri(sampler_, GL_TEXTURE_MAG_FILTER, f);
+    }
+
+    // The texture's own filter, what stage 1 samples with.
+    void ApplyTextureFilter() {
         GLint f = linear_ ? GL_LINEAR : GL_NEAREST;
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, f);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, f);
     }
 
     void Draw(GLenum mode, int vertexCount, int elementCount, bool indexed, int primitives) {
-        if (vertexCount <= 0 || vertices_.empty()) return;
+        if (vertexCount <= 0 || vertexCount > batchVertices_ || !vbo_) return;
         ++counters_.drawCalls;
         counters_.primitivesDrawn += primitives;
         bool hasTexture = texture_ && texture_->glTexture;
@@ -520,41 +683,40 @@ private:
         // darkening and depth writes.
         bool alphaTest = last_.dstBlend == BlendFactor::SrcColor || last_.depthWrite;
         SelectProgram(colorOp, hasTexture, alphaTest);
-        glBindVertexArray(vao_);
-        glBindBuffer(GL_ARRAY_BUFFER, vbo_);
-        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertexCount * sizeof(Vertex)), vertices_.data(), GL_STREAM_DRAW);
-        Matrix4 vp = MatrixMultiply(view_, projection_);
-        glUniformMatrix4fv(uViewProj_, 1, GL_TRUE, &vp.m[0][0]);
-        if (uWorldViewProj_ >= 0) glUniformMatrix4fv(uWorldViewProj_, 1, GL_TRUE, &vp.m[0][0]);
-        if (uTexTransform_ >= 0) {
-            // Clip space to texture space.
-            Matrix4 t = Matrix4::Identity();
-            t.m[0][0] = 0.5f; t.m[1][1] = -0.5f; t.m[2][2] = 0.5f;
-            t.m[3][0] = 0.5f; t.m[3][1] = 0.5f; t.m[3][2] = 0.5f;
-            Matrix4 tt = MatrixMultiply(vp, t);
-            glUniformMatrix4fv(uTexTransform_, 1, GL_TRUE, &tt.m[0][0]);
-        }
-        glUniform2f(uHalfPixel_, viewport_[2] ? 1.0f / viewport_[2] : 0.0f, viewport_[3] ? -1.0f / viewport_[3] : 0.0f);
-        glUniform1f(uFlipY_, currentTarget_ ? -1.0f : 1.0f);
-
+        UploadUniforms();
         if (hasTexture && boundTexture_ != texture_) {
-            glActiveTexture(GL_TEXTURE0);
             glBindTexture(GL_TEXTURE_2D, texture_->glTexture);
-            ApplyFilter();
             boundTexture_ = texture_;
         }
-        if (indexed) glDrawElements(mode, elementCount, GL_UNSIGNED_SHORT, nullptr);
-        else glDrawArrays(mode, 0, vertexCount);
+        int first = 0;
+        if (path_ == BufferPath::Copy) {
+            glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertexCount * sizeof(Vertex)), vertices_.data(),
+                         GL_STREAM_DRAW);
+        } else {
+            first = cursor_;
+            cursor_ += vertexCount;  // the next batch follows this one
+        }
+        if (indexed) glDrawElementsBaseVertex(mode, elementCount, GL_UNSIGNED_SHORT, nullptr, first);
+        else glDrawArrays(mode, first, vertexCount);
     }
 
     PlatformWindow* window_ = nullptr;
     SDL_GLContext context_ = nullptr;
     DeviceParams params_;
-    GLuint program_ = 0, vao_ = 0, vbo_ = 0, ibo_ = 0;
+    GLuint program_ = 0, vao_ = 0, vbo_ = 0, ibo_ = 0, sampler_ = 0;
+    BufferPath path_ = BufferPath::Copy;
+    int batchVertices_ = 0;   // one batch: the engine's whole vertex buffer
+    int regionVertices_ = 0;  // the ring paths: batches per region
+    int cursor_ = 0;          // the ring paths: first vertex of the open batch
+    int region_ = 0;          // the ring paths: the region it lies in
+    Vertex* ring_ = nullptr;  // the persistent mapping
+    bool mapped_ = false;     // the map path: a batch is mapped now
+    GLsync regionFence_[RING_REGIONS] = {};
     GLsync frameDone_ = nullptr;  // the last presented frame's fence
-    GLint uViewProj_ = -1, uHalfPixel_ = -1, uFlipY_ = -1;
     GLuint variants_[3][2][2] = {};
-    GLint uWorldViewProj_ = -1, uTexTransform_ = -1;
+    std::vector<ProgramInfo> infos_;
+    ProgramInfo* info_ = nullptr;  // the current program's
+    uint32_t uniformStamp_ = 1;    // moves on at every change of matrices, viewport or target
     GLuint defaultVs_ = 0, defaultFs_ = 0, current_ = 0;
     std::vector<LinkedProgram> programs_;
     ShaderObject* pixelShader_ = nullptr;
