@@ -1,4 +1,5 @@
-// The helicopter: our helicopter document and damaged ones, a flight on the
+// The helicopter: our helicopter document and damaged ones, our boxes out of
+// every building's reach, a flight on the
 // virtual clock (take-off, the clock's countdown with the speed upgrade, the
 // return and the boxes set down), collecting boxes into the warehouse (all,
 // part, none), boxes blinking and lost after their time; the order screen's
@@ -11,8 +12,11 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "engine/engine_impl.h"
+#include "level/building.h"
+#include "level/building_catalog.h"
 #include "level/cursor_message.h"
 #include "level/flying_icons.h"
 #include "level/helicopter.h"
@@ -22,6 +26,7 @@
 #include "level_fixture.h"
 #include "shell/game_globals.h"
 #include "shell/sound_board.h"
+#include "shell/texts.h"
 #include "shell_services/fake_engine.h"
 
 namespace {
@@ -46,11 +51,40 @@ std::string Document(const std::string& flyTime, const std::string& blightTime, 
 }
 const std::string GOOD = Document("30", "20", "Product_3_Y=\"100\"");
 
-std::string OurDocument() {
-    std::ifstream in(std::string(std::getenv("FURROWLY_SOURCE_DIR")) + "/content/resource/Data/XML/Helicopter.xml");
+std::string OurFile(const std::string& name) {
+    std::ifstream in(std::string(std::getenv("FURROWLY_SOURCE_DIR")) + "/content/resource/Data/XML/" + name);
     std::stringstream text;
     text << in.rdbuf();
     return text.str();
+}
+
+std::string OurDocument() { return OurFile("Helicopter.xml"); }
+
+// A building of a level as the level document places it.
+struct PlacedBuilding {
+    int season = 0;  // 0-based
+    int type = 0;
+    float x = 0.0f, y = 0.0f;
+};
+
+// The number in attribute name of the element text starting at from.
+float AttributeOf(const std::string& text, size_t from, const std::string& name) {
+    const size_t at = text.find(" " + name + "=\"", from);
+    return at == std::string::npos ? -1.0f : std::stof(text.substr(at + name.size() + 3));
+}
+
+// Every building of every level in our level document.
+std::vector<PlacedBuilding> OurPlacedBuildings() {
+    const std::string levels = OurFile("Levels.xml");
+    std::vector<PlacedBuilding> placed;
+    for (size_t level = levels.find("<Level "); level != std::string::npos; level = levels.find("<Level ", level + 1)) {
+        const int season = static_cast<int>(AttributeOf(levels, level, "Season")) - 1;
+        const size_t end = levels.find("</Level>", level);
+        for (size_t b = levels.find("<Building ", level); b < end; b = levels.find("<Building ", b + 1))
+            placed.push_back({season, static_cast<int>(AttributeOf(levels, b, "Type")), AttributeOf(levels, b, "X"),
+                              AttributeOf(levels, b, "Y")});
+    }
+    return placed;
 }
 
 class HelicopterTest : public ::testing::Test {
@@ -145,6 +179,46 @@ TEST_F(HelicopterTest, OurDocumentLandsOnThePadInEverySeasonAndDamagedOnesAreRef
         EXPECT_FLOAT_EQ(layout.flyTime, ours.flyTime) << "a refused document changes nothing";
         EXPECT_FLOAT_EQ(layout.boxY[2], ours.boxY[2]);
     }
+}
+
+// A building takes a click before the helicopter's boxes do: a box within a
+// building's reach (its hover square, its upgrade marker, its pile) could
+// never be collected, and its goods would be lost.
+TEST_F(HelicopterTest, OurBoxesLieOutOfEveryBuildingsReachInEveryLevel) {
+    HelicopterLayout ours;
+    std::string problem;
+    ASSERT_TRUE(ours.Read(OurDocument(), &problem)) << problem;
+    CTexts texts("<Itm Name=\"none\" Text=\"\"/>");
+    CBuildingCatalog catalog;
+    catalog.Read(OurFile("Buildings.xml").c_str(), &texts, [](const std::wstring&) {});
+    const std::vector<PlacedBuilding> placed = OurPlacedBuildings();
+    ASSERT_GT(placed.size(), 50u);
+    std::ostringstream firstProblem;
+    for (const PlacedBuilding& p : placed) {
+        const BuildingType* kind = catalog.Find(p.type);
+        ASSERT_NE(kind, nullptr) << p.type;
+        CHelicopter heli;
+        heli.layout = ours;
+        heli.create(1, CHelicopter::BASE_X, CHelicopter::BASE_Y, 1.0f, p.season);
+        for (int level = 0; level <= CBuilding::MAX_LEVEL; ++level) {
+            CBuilding building(*kind, level, p.x, p.y, 0, 1.0f, screen.engine);
+            building.pileWaiting = true;
+            for (int box = 0; box < CHelicopter::SLOTS; ++box) {
+                // The box's corners, a few pixels in, and its middle.
+                const float left = heli.baseX + ours.boxX[box], top = heli.baseY + ours.boxY[box];
+                const float inset = 4.0f, far = CHelicopter::ICON_SIZE - inset;
+                for (const auto& [dx, dy] : {std::pair{inset, inset}, {far, inset}, {inset, far}, {far, far},
+                                             {CHelicopter::ICON_CENTRE, CHelicopter::ICON_CENTRE}}) {
+                    building.UpdateHover(0.0f, left + dx, top + dy);
+                    if ((building.hovered || building.marker.hovered) && firstProblem.str().empty())
+                        firstProblem << "box " << box + 1 << " at " << left + dx << ", " << top + dy
+                                     << " under building type " << p.type << " (level " << level << ") at " << p.x
+                                     << ", " << p.y << " in season " << p.season + 1;
+                }
+            }
+        }
+    }
+    EXPECT_TRUE(firstProblem.str().empty()) << firstProblem.str();
 }
 
 TEST_F(HelicopterTest, AFlightCountsDownTheClockWithTheSpeedUpgradeAndSetsTheBoxesDown) {

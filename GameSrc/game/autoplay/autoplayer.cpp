@@ -79,6 +79,23 @@ bool SeedShopSells(int type) {
     return false;
 }
 
+// Money kept for seeds: an order by helicopter must leave enough to sow
+// every open bed once with the dearest seed the plan still needs, or the
+// farm is left with supplies and nothing to make from them.
+int SeedReserve(const LevelPlan& plan) {
+    if (!gSeedShop || !gGardens) return 0;
+    int dearest = 0;
+    for (int i = 0; i < gSeedShop->count; ++i) {
+        const CSeedShop::Entry& entry = gSeedShop->entries[i];
+        if (entry.type > 0 && entry.type < LevelPlan::TYPES && plan.make[entry.type] > 0)
+            dearest = std::max(dearest, entry.price);
+    }
+    int beds = 0;
+    for (const GardenRow& row : gGardens->rows)
+        if (row.open) beds += static_cast<int>(row.beds.size());
+    return dearest * beds;
+}
+
 // Units of type the plan needs that only the helicopter can bring.
 int HelicopterNeed(const LevelPlan& plan, int type) {
     if (type <= 0 || type >= LevelPlan::TYPES || SeedShopSells(type) || LevelPlan::MakerOf(type, nullptr) >= 0) return 0;
@@ -371,11 +388,27 @@ bool CAutoplayer::Sow() {
             for (const SeedBed& bed : row.beds)
                 if (bed.cropType < 0 && !bed.waiting) empty.push_back(&bed);
     if (empty.empty()) return false;
+    // The crops the plan needs, the least provided for first (the smallest
+    // share of the need already in stock or growing): every chain gets its
+    // crops, so one chain's stock cannot fill the warehouse while another
+    // waits for a crop that was never sown.
+    std::vector<const CSeedShop::Entry*> wanted;
     for (int i = 0; i < gSeedShop->count; ++i) {
-        const CSeedShop::Entry& entry = gSeedShop->entries[i];
-        const int type = entry.type;
-        if (type <= 0 || type >= LevelPlan::TYPES || plan.make[type] <= 0) continue;
-        const int affordable = entry.price > 0 ? Money() / entry.price : static_cast<int>(empty.size());
+        const int type = gSeedShop->entries[i].type;
+        if (type > 0 && type < LevelPlan::TYPES && plan.make[type] > 0) wanted.push_back(&gSeedShop->entries[i]);
+    }
+    auto covered = [this](int type) {
+        const float provided = static_cast<float>(Stock(type) + plan.pending[type]);
+        return provided / (provided + static_cast<float>(plan.make[type]));
+    };
+    std::stable_sort(wanted.begin(), wanted.end(), [&covered](const CSeedShop::Entry* a, const CSeedShop::Entry* b) {
+        return covered(a->type) < covered(b->type);
+    });
+    // A sweep sows its share of the empty beds; the next sweep weighs the needs again.
+    const int share = static_cast<int>((empty.size() + wanted.size() - 1) / std::max<size_t>(1, wanted.size()));
+    for (const CSeedShop::Entry* entry : wanted) {
+        const int type = entry->type;
+        const int affordable = entry->price > 0 ? Money() / entry->price : static_cast<int>(empty.size());
         // What grows and what the buildings are making needs room in the warehouse too.
         int incoming = 0;
         for (int t = 1; t < LevelPlan::TYPES; ++t) incoming += plan.pending[t];
@@ -384,12 +417,12 @@ bool CAutoplayer::Sow() {
             waitingFor = "room in the warehouse";
             return false;
         }
-        const int beds = std::min({plan.make[type], static_cast<int>(empty.size()), affordable, room});
+        const int beds = std::min({plan.make[type], static_cast<int>(empty.size()), affordable, room, share});
         if (beds <= 0) {
             waitingFor = "money for seeds";
             continue;
         }
-        if (gSeedShop->SelectedType() != type) hands.Click(PacketPoint(entry));
+        if (gSeedShop->SelectedType() != type) hands.Click(PacketPoint(*entry));
         std::vector<VirtualPoint> points;
         for (int k = 0; k < beds; ++k) points.push_back(BedPoint(*empty[k]));
         hands.Sweep(points);
@@ -508,11 +541,14 @@ bool CAutoplayer::OrderByHelicopter() {
     if (!gHelicopter || !gHelicopterScreen || gHelicopter->isAway() || gHelicopter->leaving ||
         gHelicopter->boxesOnGround)
         return false;
-    int cost = 0;
-    for (const CHelicopterScreen::Entry& entry : gHelicopterScreen->entries)
-        cost += HelicopterNeed(plan, entry.type) > 0 ? gHelicopterScreen->price(entry.type) : 0;
-    if (cost == 0) return false;
-    if (Money() < cost) {
+    // Worth a flight once one unit of what is needed can be paid beside the seed money.
+    int cheapest = 0;
+    for (const CHelicopterScreen::Entry& entry : gHelicopterScreen->entries) {
+        const int price = gHelicopterScreen->price(entry.type);
+        if (HelicopterNeed(plan, entry.type) > 0 && (cheapest == 0 || price < cheapest)) cheapest = std::max(1, price);
+    }
+    if (cheapest == 0) return false;
+    if (Money() - SeedReserve(plan) < cheapest) {
         waitingFor = "money for the helicopter";
         return false;
     }
@@ -525,13 +561,14 @@ void CAutoplayer::PlaceOrder() {
     const CHelicopterScreen& screen = *gHelicopterScreen;
     if (!screen.flights.empty()) return;
     if (!orderPlaced) {
-        // One click per unit, as far as the slots and the money go; the screen refuses the rest.
-        int money = Money();
+        // One click per unit, as far as the slots and the money beside the seed
+        // money go; the screen refuses the rest.
+        int money = Money() - SeedReserve(plan);
         int units = 0;
         const int slotUnits = screen.slotCount * CHelicopterScreen::MAX_UNITS;
         for (const CHelicopterScreen::Entry& entry : screen.entries) {
             const int price = std::max(1, screen.price(entry.type));
-            const int n = std::min({HelicopterNeed(plan, entry.type), CHelicopterScreen::MAX_UNITS, money / price,
+            const int n = std::min({HelicopterNeed(plan, entry.type), CHelicopterScreen::MAX_UNITS, std::max(0, money) / price,
                                     slotUnits - units});
             for (int u = 0; u < n; ++u)
                 hands.Click(ButtonPoint(entry.x + CHelicopterScreen::BUY_ONE_X, entry.y + CHelicopterScreen::BUY_Y,
