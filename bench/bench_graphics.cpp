@@ -277,9 +277,13 @@ void BM_EmptyFrameLoop(benchmark::State& state) {
 }
 
 // The cases: rasteriser-bound 32 x 32 sprites, then the submission-bound 2 x 2
-// ones, with a texture change or a line every 100 sprites.
+// ones, with a texture change or a line every 100 sprites; last, sprites of
+// size 0: the same vertices and draw calls with nothing to rasterise, which
+// shows what the rasteriser's share of the 2 x 2 frames is (engine only: SDL's
+// renderer skips empty rectangles before drawing anything).
 const SpriteCase kCases[] = {
-    {2000, 32, 0, 0}, {10000, 32, 0, 0}, {2000, 2, 0, 0}, {10000, 2, 0, 0}, {10000, 2, 100, 0}, {10000, 2, 0, 100},
+    {2000, 32, 0, 0}, {10000, 32, 0, 0}, {2000, 2, 0, 0},  {10000, 2, 0, 0},
+    {10000, 2, 100, 0}, {10000, 2, 0, 100}, {10000, 0, 0, 0},
 };
 
 // The console report plus, at the end, engine / SDL for each case.
@@ -363,13 +367,14 @@ int main(int argc, char** argv) {
         TakeInt(argv[i], "--plain-texture-every=", &plain.textureEvery);
         if (std::strcmp(argv[i], "--plain-sdl") == 0) plainSdl = true;
     }
-    if (plainFrames > 0 && plain.count > 0 && plain.size > 0 && plain.size < kHeight)
+    if (plainFrames > 0 && plain.count > 0 && plain.size >= 0 && plain.size < kHeight)
         return RunPlain(plainFrames, plain, plainSdl);
 
     for (const SpriteCase& c : kCases) {
         std::vector<int64_t> args = {c.count, c.size, c.textureEvery, c.lineEvery};
         benchmark::RegisterBenchmark("BM_EngineQuads", BM_EngineQuads)
             ->Args(args)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
+        if (c.size == 0) continue;
         benchmark::RegisterBenchmark("BM_SdlRendererQuads", BM_SdlRendererQuads)
             ->Args(args)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
     }
