@@ -20,7 +20,7 @@
 #include <fstream>
 #include <memory>
 #include <string>
-#include <tinyxml.h>
+#include <tinyxml2.h>
 
 #include <unistd.h>
 
@@ -35,17 +35,17 @@
 #include "screens/tutorial.h"
 #include "shell/texts.h"
 #include "shell/upgrades.h"
-#include "shell/xml_text.h"
+#include "engine/xml_text.h"
 
 namespace {
 
 // Visits every element and attribute, converting the values as the readers do.
 // The sum only keeps the work from being optimised away: it wraps (unsigned),
 // and a real value is brought into range before it becomes an integer.
-unsigned long long Walk(const TiXmlNode* node) {
+unsigned long long Walk(const tinyxml2::XMLNode* node) {
     unsigned long long sum = 0;
-    for (const TiXmlElement* e = node->FirstChildElement(); e; e = e->NextSiblingElement()) {
-        for (const TiXmlAttribute* a = e->FirstAttribute(); a; a = a->Next()) {
+    for (const tinyxml2::XMLElement* e = node->FirstChildElement(); e; e = e->NextSiblingElement()) {
+        for (const tinyxml2::XMLAttribute* a = e->FirstAttribute(); a; a = a->Next()) {
             const double real = std::atof(a->Value());
             const double bounded = std::isfinite(real) ? std::clamp(real, -1e18, 1e18) : 0.0;
             sum += static_cast<unsigned long long>(std::strtoll(a->Value(), nullptr, 10)) +
@@ -88,7 +88,7 @@ void Check(const CUpgrades& upgrades) {
 
 // Reads the bytes as the shop, applies their first element as the profile's
 // "Upgrade" and buys one level of every list, checking the bounds after each step.
-void FuzzShop(const uint8_t* data, size_t size, TiXmlDocument& document) {
+void FuzzShop(const uint8_t* data, size_t size, tinyxml2::XMLDocument& document) {
     static ShopFixture fixture;
     std::ofstream(fixture.file, std::ios::binary)
         .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
@@ -167,7 +167,7 @@ void FuzzTutorial(const char* text) {
     }
 }
 
-void FuzzCars(const TiXmlDocument& document) {
+void FuzzCars(const tinyxml2::XMLDocument& document) {
     CCarPark park;
     park.read(&document);
     for (const CarRoute& route : park.routes) {
@@ -202,22 +202,22 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::copy(data, data + size, text.get());
     text[size] = '\0';
 
-    TiXmlDocument document;
-    ParseXmlText(document, text.get(), TIXML_DEFAULT_ENCODING);
+    tinyxml2::XMLDocument document;
+    ParseXmlText(document, text.get());
     volatile unsigned long long sink = Walk(&document);
     (void)sink;
 
     // As the level document: every level either passes the level start's
     // check or is refused; what passes keeps the readers' limits.
     for (int level = 0; level < level_definition::MAX_LEVELS; ++level) {
-        const TiXmlElement* element = level_definition::SelectLevel(&document, level);
+        const tinyxml2::XMLElement* element = level_definition::SelectLevel(&document, level);
         if (!element) break;
         const int season = level_definition::SeasonOf(element);
         if (season < 0 || season >= level_definition::SEASONS) std::abort();
         std::string problem;
         if (level_definition::CheckLevel(element, &problem)) {
             int rows = -1;
-            element->QueryIntAttribute("Garden_rows_number", &rows);
+            QueryIntAttribute(element, "Garden_rows_number", &rows);
             if (rows < 0 || rows > level_definition::MAX_GARDEN_ROWS) std::abort();
         } else if (problem.empty()) {
             std::abort();

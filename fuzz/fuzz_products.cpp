@@ -8,11 +8,11 @@
 #include <cstring>
 #include <memory>
 #include <string_view>
-#include <tinyxml.h>
+#include <tinyxml2.h>
 
 #include "level/flying_icons.h"
 #include "level/product_catalog.h"
-#include "shell/xml_text.h"
+#include "engine/xml_text.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     CProductCatalog catalog(nullptr, L"");
@@ -24,8 +24,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             std::fclose(file);
         }
     }
-    TiXmlDocument costs;
-    ParseXmlText(costs, std::string_view(reinterpret_cast<const char*>(data), size), TIXML_ENCODING_UTF8);
+    tinyxml2::XMLDocument costs;
+    ParseXmlText(costs, std::string_view(reinterpret_cast<const char*>(data), size));
     catalog.ReadPrices(&costs);
 
     volatile long long sink = 0;

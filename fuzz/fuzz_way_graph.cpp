@@ -7,10 +7,10 @@
 #include <string_view>
 #include <vector>
 
-#include <tinyxml.h>
+#include <tinyxml2.h>
 
 #include "level/way_graph.h"
-#include "shell/xml_text.h"
+#include "engine/xml_text.h"
 
 namespace {
 
@@ -57,10 +57,10 @@ void Exercise(CWayGraph& graph) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    TiXmlDocument document;
-    ParseXmlText(document, std::string_view(reinterpret_cast<const char*>(data), size), TIXML_DEFAULT_ENCODING);
+    tinyxml2::XMLDocument document;
+    ParseXmlText(document, std::string_view(reinterpret_cast<const char*>(data), size));
     CWayGraph graph;
-    for (const TiXmlElement* ways = document.FirstChildElement(); ways; ways = ways->NextSiblingElement()) {
+    for (const tinyxml2::XMLElement* ways = document.FirstChildElement(); ways; ways = ways->NextSiblingElement()) {
         graph.Build(ways);
         Exercise(graph);
     }

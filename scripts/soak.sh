@@ -42,13 +42,22 @@ if [ ! -s "$log" ] || [ "$(wc -l < "$log")" -lt 2 ]; then
 fi
 
 # The log's lines: minute, resident KiB, level last chosen. A level counts as
-# played from the minute another one is chosen after it.
-awk -v status="$status" '
+# played from the minute another one is chosen after it; a round of the list
+# starts each time its first level is chosen again. The first round loads
+# each level's content for the first time; from the second round on every
+# level has been seen, so growth there is memory kept from level to level.
+first=${levels%%,*}
+awk -v status="$status" -v first="$first" '
 NR == 1 { next }
 {
     minute = $1; mb = $2 / 1024; level = $3
-    if (level != last) { if (last != "") ++played; last = level }
+    if (level != last) {
+        if (last != "") ++played
+        last = level
+        if (level == first) { ++rounds; roundMb[rounds] = mb; roundMinute[rounds] = minute; roundPlayed[rounds] = played }
+    }
     if (played >= 1 && afterFirst == "") { afterFirst = mb; firstMinute = minute; playedAtFirst = played }
+    if (mb > highMb) { highMb = mb; highMinute = minute }
     printf "%6d %8.1f %6d\n", minute, mb, level
     endMb = mb; endMinute = minute
 }
@@ -58,7 +67,12 @@ END {
     if (afterFirst == "") { print "the first level did not end within the run"; exit }
     levels = played - playedAtFirst
     printf "after the first level (minute %d): %.1f MB\n", firstMinute, afterFirst
-    printf "after %d minutes: %.1f MB, %d more levels chosen\n", endMinute, endMb, levels
+    printf "at the end (minute %d): %.1f MB after %d more levels; highest %.1f MB (minute %d)\n", endMinute, endMb, levels, highMb, highMinute
     if (levels > 0) printf "growth per level after the first: %+.2f MB\n", (endMb - afterFirst) / levels
+    for (r = 2; r <= rounds; ++r) printf "round %d of the levels starts at minute %d: %.1f MB\n", r, roundMinute[r], roundMb[r]
+    # Like with like: the start of the second round against the start of the last.
+    if (rounds >= 3)
+        printf "growth per level from round 2 to round %d (same level, same moment): %+.2f MB\n", rounds,
+               (roundMb[rounds] - roundMb[2]) / (roundPlayed[rounds] - roundPlayed[2])
     if (status != 0) printf "the game exited with status %d\n", status
 }' "$log" | tee soak_memory.txt

@@ -5,7 +5,7 @@
 // window closes, the worker limit, refused levels, and the teardown.
 #include <gtest/gtest.h>
 
-#include <tinyxml.h>
+#include <tinyxml2.h>
 
 #include <filesystem>
 #include <string>
@@ -26,7 +26,7 @@
 #include "platform/graphics_device.h"
 #include "shell/display_mapping.h"
 #include "shell/game_globals.h"
-#include "shell/xml_text.h"
+#include "engine/xml_text.h"
 
 namespace {
 
@@ -70,11 +70,11 @@ protected:
     // Replaces the documents and runs the ten steps for level (0-based).
     void Start(const std::string& levels, int level) {
         delete levelDocument;
-        levelDocument = new TiXmlDocument();
-        ParseXmlText(*levelDocument, levels, TIXML_DEFAULT_ENCODING);
+        levelDocument = new tinyxml2::XMLDocument();
+        ParseXmlText(*levelDocument, levels);
         delete costsDocument;
-        costsDocument = new TiXmlDocument();
-        ParseXmlText(*costsDocument, COSTS, TIXML_DEFAULT_ENCODING);
+        costsDocument = new tinyxml2::XMLDocument();
+        ParseXmlText(*costsDocument, COSTS);
         gWorkers->ReadPrices(costsDocument->FirstChildElement("Workers"));
         CurrentLevel = level;
         for (int step = 0; step < 100; step += 10) LevelStartStep(step);

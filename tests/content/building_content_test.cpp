@@ -9,7 +9,7 @@
 #include <cctype>
 #include <cstdlib>
 #include <string>
-#include <tinyxml.h>
+#include <tinyxml2.h>
 #include <vector>
 
 #include "content_files.h"
@@ -32,11 +32,11 @@ constexpr double kShortestLoop = 2.0, kLongestLoop = 4.0;  // seconds
 
 // The type names of the buildings document, first letter made lower case.
 std::vector<std::string> BuildingNames(const fs::path& source) {
-    TiXmlDocument document;
+    tinyxml2::XMLDocument document;
     const std::string text = ReadFile(source / "content/resource/Data/XML/Buildings.xml");
     document.Parse(text.c_str());
     std::vector<std::string> names;
-    for (const TiXmlElement* e = document.FirstChildElement(); e; e = e->NextSiblingElement()) {
+    for (const tinyxml2::XMLElement* e = document.FirstChildElement(); e; e = e->NextSiblingElement()) {
         std::string name = e->Value();
         name[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(name[0])));
         names.push_back(name);

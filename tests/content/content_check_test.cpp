@@ -15,7 +15,9 @@
 #include <set>
 #include <sstream>
 #include <string>
-#include <tinyxml.h>
+#include <tinyxml2.h>
+
+#include "engine/xml_text.h"
 #include <vector>
 
 #include "content_files.h"
@@ -178,10 +180,10 @@ TEST_F(ContentCheck, EveryFileTheGameOpensByPathExists) {
 TEST_F(ContentCheck, EveryTextKeyHasAnEnglishText) {
     const Declaration* lang = script.Find("Resource", "lang_xml");
     ASSERT_TRUE(lang);
-    TiXmlDocument document;
-    ASSERT_TRUE(document.LoadFile(OnDisk(dist, lang->file).string().c_str())) << document.ErrorDesc();
+    tinyxml2::XMLDocument document;
+    ASSERT_EQ(document.LoadFile(OnDisk(dist, lang->file).string().c_str()), tinyxml2::XML_SUCCESS) << document.ErrorStr();
     std::map<std::string, std::string> texts;
-    for (TiXmlElement* item = document.FirstChildElement("Itm"); item; item = item->NextSiblingElement("Itm")) {
+    for (tinyxml2::XMLElement* item = document.FirstChildElement("Itm"); item; item = item->NextSiblingElement("Itm")) {
         const char* name = item->Attribute("Name");
         const char* text = item->Attribute("Text");
         ASSERT_TRUE(name && text) << "an Itm without Name or Text";
@@ -213,13 +215,13 @@ TEST_F(ContentCheck, FramesDocumentsHoldTheFramesTheirAnimationsPlay) {
         const std::string stem = d.name.substr(0, d.name.size() - 4);  // without "_xml"
         int minimum = crops.count(stem) ? 26 : 1;  // crops: three growth steps and the ripe loop, frames 0..25
         if (needed.count(d.name)) minimum = needed.at(d.name);
-        TiXmlDocument document;
-        ASSERT_TRUE(document.LoadFile(OnDisk(dist, d.file).string().c_str())) << d.file;
-        const TiXmlElement* root = document.FirstChildElement("Frames");
+        tinyxml2::XMLDocument document;
+        ASSERT_EQ(document.LoadFile(OnDisk(dist, d.file).string().c_str()), tinyxml2::XML_SUCCESS) << d.file;
+        const tinyxml2::XMLElement* root = document.FirstChildElement("Frames");
         ASSERT_TRUE(root) << d.file << " has no Frames element";
         int declaredCount = -1, frames = 0;
-        EXPECT_EQ(root->QueryIntAttribute("NumFrames", &declaredCount), TIXML_SUCCESS) << d.file;
-        for (const TiXmlElement* f = root->FirstChildElement("frame"); f; f = f->NextSiblingElement("frame")) ++frames;
+        EXPECT_TRUE(QueryIntAttribute(root, "NumFrames", &declaredCount)) << d.file;
+        for (const tinyxml2::XMLElement* f = root->FirstChildElement("frame"); f; f = f->NextSiblingElement("frame")) ++frames;
         EXPECT_EQ(frames, declaredCount) << d.file;
         EXPECT_GE(frames, minimum) << d.name;
         ++checked;

@@ -10,7 +10,9 @@
 #include <set>
 #include <sstream>
 #include <string>
-#include <tinyxml.h>
+#include <tinyxml2.h>
+
+#include "engine/xml_text.h"
 #include <vector>
 
 #include "content_files.h"
@@ -58,7 +60,7 @@ const std::vector<std::pair<int, int>> HELP_LIST = {
 const double WAREHOUSE[5][4] = {
     {855, 1024, 207, 367}, {882, 1024, 227, 383}, {862, 1024, 247, 420}, {900, 1024, 300, 470}, {847, 1000, 247, 395}};
 
-int IntAttr(const TiXmlElement* e, const char* name) {
+int IntAttr(const tinyxml2::XMLElement* e, const char* name) {
     const char* text = e->Attribute(name);
     return text ? std::atoi(text) : 0;
 }
@@ -71,9 +73,9 @@ std::vector<int> IntList(const std::string& text) {
     return values;
 }
 
-std::vector<const TiXmlElement*> Children(const TiXmlNode* parent, const char* name) {
-    std::vector<const TiXmlElement*> list;
-    for (const TiXmlElement* e = parent->FirstChildElement(name); e; e = e->NextSiblingElement(name)) list.push_back(e);
+std::vector<const tinyxml2::XMLElement*> Children(const tinyxml2::XMLNode* parent, const char* name) {
+    std::vector<const tinyxml2::XMLElement*> list;
+    for (const tinyxml2::XMLElement* e = parent->FirstChildElement(name); e; e = e->NextSiblingElement(name)) list.push_back(e);
     return list;
 }
 
@@ -118,21 +120,21 @@ protected:
         Load("ways_xml", ways);
         Load("lang_xml", texts);
         if (HasFatalFailure()) return;
-        for (const TiXmlElement* e = buildings.FirstChildElement(); e; e = e->NextSiblingElement()) {
+        for (const tinyxml2::XMLElement* e = buildings.FirstChildElement(); e; e = e->NextSiblingElement()) {
             std::vector<Recipe>& list = recipes[IntAttr(e, "Type")];
-            for (const TiXmlElement* io : Children(e, "Types_IO"))
+            for (const tinyxml2::XMLElement* io : Children(e, "Types_IO"))
                 list.push_back({IntAttr(io, "Type_out"), IntList(io->Attribute("Type_to") ? io->Attribute("Type_to") : "")});
         }
-        for (const TiXmlElement* w : Children(&ways, "WAYS")) {
+        for (const tinyxml2::XMLElement* w : Children(&ways, "WAYS")) {
             Road road;
-            for (const TiXmlElement* p : Children(w->FirstChildElement("Points"), "Point")) {
+            for (const tinyxml2::XMLElement* p : Children(w->FirstChildElement("Points"), "Point")) {
                 double x = 0, y = 0;
-                p->QueryDoubleAttribute("X", &x);
-                p->QueryDoubleAttribute("Y", &y);
+                QueryDoubleAttribute(p, "X", &x);
+                QueryDoubleAttribute(p, "Y", &y);
                 road.points.emplace_back(x, y);
             }
             road.neighbours.resize(road.points.size());
-            for (const TiXmlElement* a : Children(w->FirstChildElement("Arcs"), "Arc")) {
+            for (const tinyxml2::XMLElement* a : Children(w->FirstChildElement("Arcs"), "Arc")) {
                 const int beg = IntAttr(a, "Beg"), end = IntAttr(a, "End");
                 const int count = static_cast<int>(road.points.size());
                 if (beg < 0 || end < 0 || beg >= count || end >= count || beg == end) {
@@ -146,31 +148,31 @@ protected:
         }
     }
 
-    void Load(const char* name, TiXmlDocument& document) {
+    void Load(const char* name, tinyxml2::XMLDocument& document) {
         const Declaration* d = script.Find("Resource", name);
         ASSERT_TRUE(d) << name << " is not declared";
         const std::string text = ReadFile(OnDisk(dist, d->file));
-        document.Parse(text.c_str(), nullptr, TIXML_ENCODING_UTF8);
-        ASSERT_FALSE(document.Error()) << d->file << ": " << document.ErrorDesc() << " at row " << document.ErrorRow();
+        document.Parse(text.c_str(), text.size());
+        ASSERT_FALSE(document.Error()) << d->file << ": " << document.ErrorStr();
     }
 
-    std::vector<const TiXmlElement*> Levels() const { return Children(&levels, "Level"); }
+    std::vector<const tinyxml2::XMLElement*> Levels() const { return Children(&levels, "Level"); }
 
     fs::path dist;
     Script script;
-    TiXmlDocument levels, costs, buildings, ways, texts;
+    tinyxml2::XMLDocument levels, costs, buildings, ways, texts;
     std::map<int, std::vector<Recipe>> recipes;  // by building type
     std::vector<Road> roads;                     // by season
 };
 
 TEST_F(LevelDocuments, LevelsKeepTheirCountsAndSeasonOrder) {
-    const std::vector<const TiXmlElement*> list = Levels();
+    const std::vector<const tinyxml2::XMLElement*> list = Levels();
     ASSERT_EQ(list.size(), static_cast<size_t>(LEVEL_COUNT));
     int perSeason[5] = {};
     int lastSeason = 1;
     const size_t hintLines = TextLines(dist / "resource/Data/XML/Level_hint.txt").size();
     for (size_t n = 0; n < list.size(); ++n) {
-        const TiXmlElement* level = list[n];
+        const tinyxml2::XMLElement* level = list[n];
         SCOPED_TRACE("level " + std::to_string(n + 1));
         for (const char* attribute : {"Season", "GoldTime", "Hint", "Helicopter", "Workers_number", "Garden_rows_number", "StartMoney"})
             EXPECT_TRUE(level->Attribute(attribute)) << attribute;
@@ -196,11 +198,11 @@ TEST_F(LevelDocuments, LevelsKeepTheirCountsAndSeasonOrder) {
 
         const auto seeds = Children(level, "Seed");
         EXPECT_TRUE(!seeds.empty() && seeds.size() <= static_cast<size_t>(MAX_SEEDS_WITH_PANEL));
-        for (const TiXmlElement* seed : seeds) EXPECT_TRUE(IntAttr(seed, "Type") >= 1 && IntAttr(seed, "Type") <= SEED_TYPES);
+        for (const tinyxml2::XMLElement* seed : seeds) EXPECT_TRUE(IntAttr(seed, "Type") >= 1 && IntAttr(seed, "Type") <= SEED_TYPES);
         EXPECT_LE(Children(level, "Start").size(), static_cast<size_t>(MAX_START));
         const auto needs = Children(level, "Need");
         EXPECT_TRUE(!needs.empty() && needs.size() <= static_cast<size_t>(MAX_TRACKED_GOALS));
-        for (const TiXmlElement* need : needs) {
+        for (const tinyxml2::XMLElement* need : needs) {
             EXPECT_GT(IntAttr(need, "Count"), 0);
             if (IntAttr(need, "Type") != 0) continue;
             // The start money already counts toward a money goal.
@@ -217,13 +219,13 @@ TEST_F(LevelDocuments, LevelsKeepTheirCountsAndSeasonOrder) {
 
 TEST_F(LevelDocuments, BuildingsStandOnTheDoorsOfTheSeasonRoads) {
     ASSERT_EQ(roads.size(), 5u);
-    for (const TiXmlElement* level : Levels()) {
+    for (const tinyxml2::XMLElement* level : Levels()) {
         const int season = IntAttr(level, "Season") - 1;
         ASSERT_TRUE(season >= 0 && season < 5);
         const Road& road = roads[season];
         std::vector<std::pair<int, int>> placed;
         std::set<int> doors;
-        for (const TiXmlElement* b : Children(level, "Building")) {
+        for (const tinyxml2::XMLElement* b : Children(level, "Building")) {
             const int type = IntAttr(b, "Type"), point = IntAttr(b, "Point");
             const int x = IntAttr(b, "X"), y = IntAttr(b, "Y");
             SCOPED_TRACE("season " + std::to_string(season + 1) + ", building at " + std::to_string(x) + "," + std::to_string(y));
@@ -247,31 +249,31 @@ TEST_F(LevelDocuments, BuildingsStandOnTheDoorsOfTheSeasonRoads) {
 
 TEST_F(LevelDocuments, BuildingsFirstStandWhereTheHelpListUnlocksThem) {
     std::map<int, int> first;  // building type -> first level (from 1)
-    const std::vector<const TiXmlElement*> list = Levels();
+    const std::vector<const tinyxml2::XMLElement*> list = Levels();
     for (size_t n = 0; n < list.size(); ++n)
-        for (const TiXmlElement* b : Children(list[n], "Building")) first.emplace(IntAttr(b, "Type"), static_cast<int>(n) + 1);
+        for (const tinyxml2::XMLElement* b : Children(list[n], "Building")) first.emplace(IntAttr(b, "Type"), static_cast<int>(n) + 1);
     EXPECT_EQ(first.size(), HELP_LIST.size());
     for (const auto& [type, level] : HELP_LIST) EXPECT_EQ(first[type], level) << "building type " << type;
 }
 
 TEST_F(LevelDocuments, EveryGoalCanBeMadeFromWhatTheLevelOffers) {
-    const std::vector<const TiXmlElement*> list = Levels();
+    const std::vector<const tinyxml2::XMLElement*> list = Levels();
     for (size_t n = 0; n < list.size(); ++n) {
         std::set<int> have;
-        for (const TiXmlElement* seed : Children(list[n], "Seed")) have.insert(IntAttr(seed, "Type"));
-        for (const TiXmlElement* start : Children(list[n], "Start")) have.insert(IntAttr(start, "Type"));
+        for (const tinyxml2::XMLElement* seed : Children(list[n], "Seed")) have.insert(IntAttr(seed, "Type"));
+        for (const tinyxml2::XMLElement* start : Children(list[n], "Start")) have.insert(IntAttr(start, "Type"));
         if (IntAttr(list[n], "Helicopter") >= 0)
             for (int type : IntList(list[n]->Attribute("Helicopter_types"))) have.insert(type);
         for (bool grew = true; grew;) {
             grew = false;
-            for (const TiXmlElement* b : Children(list[n], "Building"))
+            for (const tinyxml2::XMLElement* b : Children(list[n], "Building"))
                 for (const Recipe& r : recipes[IntAttr(b, "Type")]) {
                     bool ready = !have.count(r.output);
                     for (int input : r.inputs) ready = ready && have.count(input);
                     if (ready) grew = have.insert(r.output).second;
                 }
         }
-        for (const TiXmlElement* need : Children(list[n], "Need")) {
+        for (const tinyxml2::XMLElement* need : Children(list[n], "Need")) {
             const int type = IntAttr(need, "Type");
             EXPECT_TRUE(type == 0 || have.count(type)) << "level " << n + 1 << " asks for product " << type
                                                        << ", which nothing in the level makes";
@@ -280,36 +282,36 @@ TEST_F(LevelDocuments, EveryGoalCanBeMadeFromWhatTheLevelOffers) {
 }
 
 TEST_F(LevelDocuments, CostsHoldEveryPriceList) {
-    const TiXmlElement* types = costs.FirstChildElement("Types");
+    const tinyxml2::XMLElement* types = costs.FirstChildElement("Types");
     ASSERT_TRUE(types);
     const auto items = Children(types, "Item");
     const size_t names = TextLines(dist / "resource/Data/XML/Products.txt").size();
     EXPECT_TRUE(items.size() <= static_cast<size_t>(PRODUCT_TYPES) && items.size() == names + 1)
         << items.size() << " prices for " << names << " product names (item 0 is money)";
-    for (const TiXmlElement* item : items)
+    for (const tinyxml2::XMLElement* item : items)
         for (const char* attribute : {"Cost", "HelicopterCost", "Profit"}) EXPECT_TRUE(item->Attribute(attribute)) << attribute;
     const std::vector<std::pair<const char*, int>> lists = {{"Workers", 20}, {"Garden_rows", 4}, {"Seeds", SEED_TYPES}};
     for (const auto& [list, count] : lists) {
-        const TiXmlElement* parent = costs.FirstChildElement(list);
+        const tinyxml2::XMLElement* parent = costs.FirstChildElement(list);
         ASSERT_TRUE(parent) << list;
         const std::string prefix = list == std::string("Workers") ? "W" : list == std::string("Garden_rows") ? "GR" : "Type";
         for (int i = 1; i <= count; ++i) {
-            const TiXmlElement* e = parent->FirstChildElement((prefix + std::to_string(i)).c_str());
+            const tinyxml2::XMLElement* e = parent->FirstChildElement((prefix + std::to_string(i)).c_str());
             EXPECT_TRUE(e && IntAttr(e, "Cost") > 0) << list << " " << prefix << i;
         }
     }
-    const TiXmlElement* awards = costs.FirstChildElement("Awards");
+    const tinyxml2::XMLElement* awards = costs.FirstChildElement("Awards");
     ASSERT_TRUE(awards);
     for (int i = 1; i <= 6; ++i) EXPECT_TRUE(awards->Attribute(("A" + std::to_string(i)).c_str())) << "A" << i;
 }
 
 TEST_F(LevelDocuments, BuildingTypesAreCompleteAndNamed) {
     std::set<std::string> keys;
-    for (const TiXmlElement* item = texts.FirstChildElement("Itm"); item; item = item->NextSiblingElement("Itm"))
+    for (const tinyxml2::XMLElement* item = texts.FirstChildElement("Itm"); item; item = item->NextSiblingElement("Itm"))
         if (item->Attribute("Name")) keys.insert(item->Attribute("Name"));
     const size_t products = TextLines(dist / "resource/Data/XML/Products.txt").size();
     std::set<int> types;
-    for (const TiXmlElement* e = buildings.FirstChildElement(); e; e = e->NextSiblingElement()) {
+    for (const tinyxml2::XMLElement* e = buildings.FirstChildElement(); e; e = e->NextSiblingElement()) {
         std::string name = e->Value();
         SCOPED_TRACE(name);
         EXPECT_LE(name.size(), MAX_BUILDING_NAME);
@@ -318,19 +320,19 @@ TEST_F(LevelDocuments, BuildingTypesAreCompleteAndNamed) {
         EXPECT_TRUE(types.insert(IntAttr(e, "Type")).second) << "type " << IntAttr(e, "Type") << " twice";
         EXPECT_GT(IntAttr(e, "WorkTime"), 0);
         EXPECT_GT(IntAttr(e, "BlightTime"), 0);
-        const TiXmlElement* prices = e->FirstChildElement("Up_price");
+        const tinyxml2::XMLElement* prices = e->FirstChildElement("Up_price");
         ASSERT_TRUE(prices);
         EXPECT_TRUE(IntAttr(prices, "Up_0") > 0 && IntAttr(prices, "Up_1") > 0 && IntAttr(prices, "Up_2") > 0);
         const auto io = Children(e, "Types_IO");
         EXPECT_TRUE(!io.empty() && io.size() <= static_cast<size_t>(MAX_RECIPES));
-        for (const TiXmlElement* recipe : io) {
+        for (const tinyxml2::XMLElement* recipe : io) {
             const std::string inputs = recipe->Attribute("Type_to") ? recipe->Attribute("Type_to") : "";
             EXPECT_TRUE(inputs.size() <= MAX_RECIPE_TEXT && IntList(inputs).size() <= static_cast<size_t>(MAX_RECIPE_INPUTS));
             std::vector<int> all = IntList(inputs);
             all.push_back(IntAttr(recipe, "Type_out"));
             for (int type : all) EXPECT_TRUE(type >= 1 && static_cast<size_t>(type) <= products) << "product " << type;
         }
-        const TiXmlElement* position = e->FirstChildElement("Position");
+        const tinyxml2::XMLElement* position = e->FirstChildElement("Position");
         ASSERT_TRUE(position);
         for (const char* pair : {"Construct", "Done", "BuildInfo", "Level_0", "Level_2", "Level_3", "NoProduct", "Progress", "Up"})
             for (const char* axis : {"_X", "_Y"})
@@ -343,11 +345,11 @@ TEST_F(LevelDocuments, BuildingTypesAreCompleteAndNamed) {
 TEST_F(LevelDocuments, RoadsAreConnectedAndShortEnoughToWalk) {
     ASSERT_EQ(roads.size(), 5u);
     int season = 0;
-    for (const TiXmlElement* w : Children(&ways, "WAYS")) {
+    for (const tinyxml2::XMLElement* w : Children(&ways, "WAYS")) {
         SCOPED_TRACE("season " + std::to_string(++season));
         const Road& road = roads[season - 1];
         int position = 0;
-        for (const TiXmlElement* p : Children(w->FirstChildElement("Points"), "Point"))
+        for (const tinyxml2::XMLElement* p : Children(w->FirstChildElement("Points"), "Point"))
             EXPECT_EQ(IntAttr(p, "Num"), position++) << "Num must equal the point's place in the list";
         const int count = static_cast<int>(road.points.size());
         std::vector<bool> reached(count, false);
@@ -401,12 +403,12 @@ const ShopList SHOP_LISTS[] = {
 };
 
 TEST_F(LevelDocuments, ShopListsGrowLevelByLevelAndFitTheFarm) {
-    TiXmlDocument shop;
+    tinyxml2::XMLDocument shop;
     Load("shop_xml", shop);
     for (const ShopList& expected : SHOP_LISTS) {
         SCOPED_TRACE(std::string(expected.group) + "/" + expected.list);
-        const TiXmlElement* group = shop.FirstChildElement(expected.group);
-        const TiXmlElement* list = group ? group->FirstChildElement(expected.list) : nullptr;
+        const tinyxml2::XMLElement* group = shop.FirstChildElement(expected.group);
+        const tinyxml2::XMLElement* list = group ? group->FirstChildElement(expected.list) : nullptr;
         ASSERT_TRUE(list);
         const auto levels = Children(list, "UP");
         ASSERT_TRUE(!levels.empty() && levels.size() <= static_cast<size_t>(MAX_UPGRADE_LEVELS)) << levels.size();
@@ -415,7 +417,7 @@ TEST_F(LevelDocuments, ShopListsGrowLevelByLevelAndFitTheFarm) {
         for (size_t k = 0; k < levels.size(); ++k) {
             SCOPED_TRACE("level " + std::to_string(k + 1));
             double value = 0.0;
-            EXPECT_EQ(levels[k]->QueryDoubleAttribute("Value", &value), TIXML_SUCCESS);
+            EXPECT_TRUE(QueryDoubleAttribute(levels[k], "Value", &value));
             if (expected.whole) value = std::trunc(value);
             EXPECT_GT(value, 0.0);
             EXPECT_TRUE(expected.maxWhole == 0 || value <= expected.maxWhole) << value;
@@ -435,11 +437,11 @@ TEST_F(LevelDocuments, ShopListsGrowLevelByLevelAndFitTheFarm) {
     }
 
     // Start goods arrive without asking the warehouse for room: the first size holds them in every level.
-    const TiXmlElement* size = shop.FirstChildElement("Warehouse")->FirstChildElement("Size")->FirstChildElement("UP");
+    const tinyxml2::XMLElement* size = shop.FirstChildElement("Warehouse")->FirstChildElement("Size")->FirstChildElement("UP");
     const int startSize = static_cast<int>(std::atof(size->Attribute("Value")));
     for (size_t n = 0; n < Levels().size(); ++n) {
         int start = 0;
-        for (const TiXmlElement* good : Children(Levels()[n], "Start")) start += IntAttr(good, "Count");
+        for (const tinyxml2::XMLElement* good : Children(Levels()[n], "Start")) start += IntAttr(good, "Count");
         EXPECT_LE(start, startSize) << "level " << n + 1;
     }
 }

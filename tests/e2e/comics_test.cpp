@@ -9,7 +9,9 @@
 #include <string>
 #include <vector>
 
-#include <tinyxml.h>
+#include <tinyxml2.h>
+
+#include "engine/xml_text.h"
 
 #include "e2e/game_run_fixture.h"
 
@@ -58,12 +60,12 @@ void Click(std::ostream& out, double seconds, int x, int y) {
 class Comics : public GameRun {
 protected:
     int ProfileComicsFlag() {
-        TiXmlDocument profiles;
+        tinyxml2::XMLDocument profiles;
         const fs::path document = folder / "profiles" / "Quillmoor" / "Furrowly" / "Profiles.xml";
-        if (!profiles.LoadFile(document.string().c_str())) return -1;
-        const TiXmlElement* profile = profiles.FirstChildElement("Profile");
+        if (profiles.LoadFile(document.string().c_str()) != tinyxml2::XML_SUCCESS) return -1;
+        const tinyxml2::XMLElement* profile = profiles.FirstChildElement("Profile");
         int flag = -1;
-        if (profile) profile->QueryIntAttribute("Comics", &flag);
+        if (profile) QueryIntAttribute(profile, "Comics", &flag);
         return flag;
     }
 };

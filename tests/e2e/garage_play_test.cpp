@@ -10,7 +10,7 @@
 #include <sstream>
 #include <string>
 
-#include <tinyxml.h>
+#include <tinyxml2.h>
 
 #include "e2e/game_run_fixture.h"
 
@@ -128,12 +128,12 @@ TEST_F(GaragePlay, AnUpgradeBoughtInTheGarageIsInForceInTheNextLevel) {
     EXPECT_EQ(Look(folder / "shot003.bmp", SHOP_TITLE), Colour::Green) << "the map's Shop opens the shop at once";
 
     // The purchase is in the profile at once: the second warehouse level for 4 of the 30 points.
-    TiXmlDocument profiles;
+    tinyxml2::XMLDocument profiles;
     const fs::path document = profileFolder / "Profiles.xml";
-    ASSERT_TRUE(profiles.LoadFile(document.string().c_str())) << document;
-    const TiXmlElement* profile = profiles.FirstChildElement("Profile");
+    ASSERT_EQ(profiles.LoadFile(document.string().c_str()), tinyxml2::XML_SUCCESS) << document;
+    const tinyxml2::XMLElement* profile = profiles.FirstChildElement("Profile");
     ASSERT_NE(profile, nullptr);
-    const TiXmlElement* upgrade = profile->FirstChildElement("Upgrade");
+    const tinyxml2::XMLElement* upgrade = profile->FirstChildElement("Upgrade");
     ASSERT_NE(upgrade, nullptr);
     EXPECT_STREQ(upgrade->Attribute("Warehouse"), "2");
     EXPECT_STREQ(upgrade->Attribute("Points"), "26");

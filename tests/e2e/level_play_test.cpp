@@ -6,7 +6,9 @@
 #include <cmath>
 #include <sstream>
 
-#include <tinyxml.h>
+#include <tinyxml2.h>
+
+#include "engine/xml_text.h"
 
 #include "e2e/game_run_fixture.h"
 #include "level/gardens.h"
@@ -100,20 +102,20 @@ TEST_F(LevelPlay, TheFirstLevelIsWonWithTheMouseAndRecordedInTheProfile) {
     EXPECT_GT(DistinctColours(folder / "shot001.bmp"), 100u) << "the end screen over the level";
 
     // The profile: level 1 won (one progress record) and its points, gold or not.
-    TiXmlDocument profiles;
+    tinyxml2::XMLDocument profiles;
     const fs::path document = folder / "profiles" / "Quillmoor" / "Furrowly" / "Profiles.xml";
-    ASSERT_TRUE(profiles.LoadFile(document.string().c_str())) << document;
-    const TiXmlElement* profile = profiles.FirstChildElement("Profile");
+    ASSERT_EQ(profiles.LoadFile(document.string().c_str()), tinyxml2::XML_SUCCESS) << document;
+    const tinyxml2::XMLElement* profile = profiles.FirstChildElement("Profile");
     ASSERT_NE(profile, nullptr);
-    const TiXmlElement* record = profile->FirstChildElement("Progress")
+    const tinyxml2::XMLElement* record = profile->FirstChildElement("Progress")
                                      ? profile->FirstChildElement("Progress")->FirstChildElement("Level")
                                      : nullptr;
     ASSERT_NE(record, nullptr) << "no won level in the profile";
     EXPECT_EQ(record->NextSiblingElement("Level"), nullptr);
     int rang = -1, points = -1;
     double seconds = 0.0;
-    record->QueryIntAttribute("Rang", &rang);
-    record->QueryDoubleAttribute("Time", &seconds);
+    QueryIntAttribute(record, "Rang", &rang);
+    QueryDoubleAttribute(record, "Time", &seconds);
     profile->FirstChildElement("Upgrade")->QueryIntAttribute("Points", &points);
     EXPECT_GT(seconds, 10.0);
     // The first level awards 3 points within its golden time, else 1.

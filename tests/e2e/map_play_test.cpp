@@ -10,7 +10,9 @@
 #include <sstream>
 #include <string>
 
-#include <tinyxml.h>
+#include <tinyxml2.h>
+
+#include "engine/xml_text.h"
 
 #include "e2e/game_run_fixture.h"
 #include "level/gardens.h"
@@ -144,17 +146,17 @@ TEST_F(MapPlay, FromTheMainMenuThroughTheMapIntoLevelOneAndBack) {
     EXPECT_EQ(BuoyAt(folder / "shot001.bmp", BUOY_2), Buoy::NotWon);
 
     // The profile: level 1 won (one record).
-    TiXmlDocument profiles;
+    tinyxml2::XMLDocument profiles;
     const fs::path document = folder / "profiles" / "Quillmoor" / "Furrowly" / "Profiles.xml";
-    ASSERT_TRUE(profiles.LoadFile(document.string().c_str())) << document;
-    const TiXmlElement* profile = profiles.FirstChildElement("Profile");
+    ASSERT_EQ(profiles.LoadFile(document.string().c_str()), tinyxml2::XML_SUCCESS) << document;
+    const tinyxml2::XMLElement* profile = profiles.FirstChildElement("Profile");
     ASSERT_NE(profile, nullptr);
-    const TiXmlElement* progress = profile->FirstChildElement("Progress");
-    const TiXmlElement* record = progress ? progress->FirstChildElement("Level") : nullptr;
+    const tinyxml2::XMLElement* progress = profile->FirstChildElement("Progress");
+    const tinyxml2::XMLElement* record = progress ? progress->FirstChildElement("Level") : nullptr;
     ASSERT_NE(record, nullptr) << "no won level in the profile";
     EXPECT_EQ(record->NextSiblingElement("Level"), nullptr);
     int rang = -1;
-    record->QueryIntAttribute("Rang", &rang);
+    QueryIntAttribute(record, "Rang", &rang);
 
     // Back on the map: the first buoy shows the win (gold or not), the second is next.
     EXPECT_EQ(BuoyAt(folder / "shot003.bmp", BUOY_1), rang == 1 ? Buoy::Gold : Buoy::Won) << "rang " << rang;

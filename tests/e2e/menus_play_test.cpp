@@ -11,7 +11,9 @@
 #include <sstream>
 #include <string>
 
-#include <tinyxml.h>
+#include <tinyxml2.h>
+
+#include "engine/xml_text.h"
 
 #include "e2e/game_run_fixture.h"
 
@@ -90,18 +92,18 @@ bool AreaDiffers(const fs::path& a, const fs::path& b, int x0, int y0, int x1, i
     return differing > 50;
 }
 
-const TiXmlElement* ProfileNamed(const TiXmlDocument& document, const std::string& name) {
-    for (const TiXmlElement* p = document.FirstChildElement("Profile"); p; p = p->NextSiblingElement("Profile")) {
+const tinyxml2::XMLElement* ProfileNamed(const tinyxml2::XMLDocument& document, const std::string& name) {
+    for (const tinyxml2::XMLElement* p = document.FirstChildElement("Profile"); p; p = p->NextSiblingElement("Profile")) {
         const char* user = p->Attribute("UserName");
         if (user && name == user) return p;
     }
     return nullptr;
 }
 
-int SettingOf(const TiXmlElement* profile, const char* name) {
-    const TiXmlElement* settings = profile ? profile->FirstChildElement("Settings") : nullptr;
+int SettingOf(const tinyxml2::XMLElement* profile, const char* name) {
+    const tinyxml2::XMLElement* settings = profile ? profile->FirstChildElement("Settings") : nullptr;
     int value = -1;
-    if (settings) settings->QueryIntAttribute(name, &value);
+    if (settings) QueryIntAttribute(settings, name, &value);
     return value;
 }
 
@@ -159,20 +161,20 @@ TEST_F(MenusPlay, NewPlayerTypedThenVolumesSavedThenExit) {
     const fs::path path = folder / "profiles" / "Quillmoor" / "Furrowly" / "Profiles.xml";
     const std::string raw = ReadBytes(path);
     EXPECT_NE(raw.find("UserName=\"Ann&amp;Bo12\""), std::string::npos) << raw;
-    TiXmlDocument profiles;
-    ASSERT_TRUE(profiles.LoadFile(path.string().c_str())) << profiles.ErrorDesc() << "\n" << raw;
+    tinyxml2::XMLDocument profiles;
+    ASSERT_EQ(profiles.LoadFile(path.string().c_str()), tinyxml2::XML_SUCCESS) << profiles.ErrorStr() << "\n" << raw;
     int count = 0;
-    for (const TiXmlElement* p = profiles.FirstChildElement("Profile"); p; p = p->NextSiblingElement("Profile")) ++count;
+    for (const tinyxml2::XMLElement* p = profiles.FirstChildElement("Profile"); p; p = p->NextSiblingElement("Profile")) ++count;
     EXPECT_EQ(count, 2);
 
-    const TiXmlElement* first = profiles.FirstChildElement("Profile");
+    const tinyxml2::XMLElement* first = profiles.FirstChildElement("Profile");
     ASSERT_NE(first, nullptr);
     ASSERT_NE(first->Attribute("UserName"), nullptr);
     EXPECT_STRNE(first->Attribute("UserName"), TYPED_NAME) << "the first start's player is kept";
     EXPECT_EQ(SettingOf(first, "Music"), 50) << "the first player's volumes are untouched";
     EXPECT_EQ(SettingOf(first, "Effect"), 70);
 
-    const TiXmlElement* typedPlayer = ProfileNamed(profiles, TYPED_NAME);
+    const tinyxml2::XMLElement* typedPlayer = ProfileNamed(profiles, TYPED_NAME);
     ASSERT_NE(typedPlayer, nullptr) << raw;
     EXPECT_EQ(typedPlayer, first->NextSiblingElement("Profile")) << "appended after the first";
     EXPECT_EQ(SettingOf(typedPlayer, "Music"), MUSIC_SAVED);

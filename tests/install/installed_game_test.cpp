@@ -3,7 +3,7 @@
 // read-only program and content folders (its files in the player's folders),
 // a state folder that cannot be made, and the termination signals in every
 // state of the game.
-#include <tinyxml.h>
+#include <tinyxml2.h>
 
 #include <regex>
 #include <set>
@@ -217,8 +217,8 @@ TEST_F(InstalledGame, TerminationSignalEndsEveryStateAsANormalExit) {
         EXPECT_TRUE(end != std::string::npos && log.find_first_not_of("\r\n", end + 8) == std::string::npos)
             << c.state << ": the log does not end with its last line\n" << log;
 
-        TiXmlDocument profiles;
-        ASSERT_TRUE(profiles.LoadFile(ProfileDocument().string().c_str())) << c.state << ": " << ProfileDocument();
+        tinyxml2::XMLDocument profiles;
+        ASSERT_EQ(profiles.LoadFile(ProfileDocument().string().c_str()), tinyxml2::XML_SUCCESS) << c.state << ": " << ProfileDocument();
         EXPECT_NE(profiles.FirstChildElement("Profile"), nullptr) << c.state;
     }
 }

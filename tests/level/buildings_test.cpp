@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include <tinyxml.h>
+#include <tinyxml2.h>
 
 #include "level/building.h"
 #include "level/building_catalog.h"
@@ -85,7 +85,7 @@ protected:
         catalog.Read(KINDS.c_str(), nullptr, [this](const std::wstring& line) { logged.push_back(line); });
         ASSERT_EQ(catalog.Count(), 3);
         ASSERT_TRUE(logged.empty()) << std::string(logged[0].begin(), logged[0].end());
-        TiXmlDocument ways;
+        tinyxml2::XMLDocument ways;
         ways.Parse(WAYS);
         workers.graph.Build(ways.RootElement());
         workers.AddWorker();

@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include <tinyxml.h>
+#include <tinyxml2.h>
 
 #include "engine/engine_impl.h"
 #include "level/car_park.h"
@@ -24,7 +24,7 @@
 #include "shell/game_globals.h"
 #include "shell/sound_board.h"
 #include "shell/upgrades.h"
-#include "shell/xml_text.h"
+#include "engine/xml_text.h"
 #include "shell_services/fake_engine.h"
 
 namespace {
@@ -72,8 +72,8 @@ protected:
     }
 
     void Read(CCarPark& park, const std::string& cars) {
-        TiXmlDocument document;
-        ParseXmlText(document, cars, TIXML_ENCODING_UTF8);
+        tinyxml2::XMLDocument document;
+        ParseXmlText(document, cars);
         park.read(&document);
     }
 

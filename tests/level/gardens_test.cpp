@@ -6,7 +6,7 @@
 #include <memory>
 #include <vector>
 
-#include <tinyxml.h>
+#include <tinyxml2.h>
 
 #include "level/cursor_message.h"
 #include "level/gardens.h"
@@ -311,7 +311,7 @@ TEST_F(GardensTest, SeedPanelPlateFollowsTheEntryCount) {
 }
 
 TEST_F(GardensTest, SeedPanelSelectsMovesAndDropsTheSeed) {
-    TiXmlDocument costs;
+    tinyxml2::XMLDocument costs;
     costs.Parse("<Types/><Seeds><Type3 Cost=\"12\"/><Type7 Cost=\"5\"/></Seeds>");
     CSeedShop shop;
     shop.Add(3, &costs);

@@ -20,7 +20,7 @@
 #include <utility>
 #include <vector>
 
-#include <tinyxml.h>
+#include <tinyxml2.h>
 
 #include "engine/engine_impl.h"
 #include "engine/resource_manager.h"
@@ -41,7 +41,7 @@
 #include "shell/sound_board.h"
 #include "shell/texts.h"
 #include "shell/tooltip_box.h"
-#include "shell/xml_text.h"
+#include "engine/xml_text.h"
 #include "shell_services/fake_engine.h"
 
 namespace {
@@ -124,9 +124,9 @@ protected:
 
     int Plays(EffectHandle effect) const { return soundEngine.CountPlays(effect); }
 
-    static std::unique_ptr<TiXmlDocument> Parse(const std::string& xml) {
-        auto document = std::make_unique<TiXmlDocument>();
-        ParseXmlText(*document, xml, TIXML_ENCODING_UTF8);
+    static std::unique_ptr<tinyxml2::XMLDocument> Parse(const std::string& xml) {
+        auto document = std::make_unique<tinyxml2::XMLDocument>();
+        ParseXmlText(*document, xml);
         EXPECT_FALSE(document->Error()) << xml;
         return document;
     }
@@ -485,8 +485,8 @@ protected:
         fs::remove_all(dir);
     }
 
-    const TiXmlElement* LevelAt(int index) const {
-        const TiXmlElement* level = levels->FirstChildElement("Level");
+    const tinyxml2::XMLElement* LevelAt(int index) const {
+        const tinyxml2::XMLElement* level = levels->FirstChildElement("Level");
         for (; level && index > 0; --index) level = level->NextSiblingElement("Level");
         return level;
     }
@@ -495,8 +495,8 @@ protected:
         CProfiles reread(engine, 1920, 1080, folder);
         reread.LoadProfile(0);
         std::vector<std::pair<int, double>> records;
-        const TiXmlElement* progress = reread.profileElement->FirstChildElement("Progress");
-        for (const TiXmlElement* r = progress ? progress->FirstChildElement("Level") : nullptr; r;
+        const tinyxml2::XMLElement* progress = reread.profileElement->FirstChildElement("Progress");
+        for (const tinyxml2::XMLElement* r = progress ? progress->FirstChildElement("Level") : nullptr; r;
              r = r->NextSiblingElement("Level"))
             records.emplace_back(ReadIntAttribute(r, "Rang"), ReadRealAttribute(r, "Time"));
         return records;
@@ -505,7 +505,7 @@ protected:
     std::string dir;
     std::wstring folder;
     std::unique_ptr<CProfiles> profiles;
-    std::unique_ptr<TiXmlDocument> levels;
+    std::unique_ptr<tinyxml2::XMLDocument> levels;
 };
 
 TEST_F(LevelEndTest, FirstWinThenWorseAndBetterReplaysKeepTheBestRecord) {
@@ -587,7 +587,7 @@ protected:
         for (int i = 0; i < 40; ++i) dialog->update(FRAME, 0, 0);
     }
 
-    std::unique_ptr<TiXmlDocument> level;
+    std::unique_ptr<tinyxml2::XMLDocument> level;
     CMissionGoals goals;
     std::unique_ptr<CStartMissionDialog> dialog;
     std::vector<std::pair<ProductType, int>> stored;

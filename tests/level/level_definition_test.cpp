@@ -2,12 +2,12 @@
 // must hold, the limits of its lists, and which level an index selects.
 #include <gtest/gtest.h>
 
-#include <tinyxml.h>
+#include <tinyxml2.h>
 
 #include <string>
 
 #include "level/level_definition.h"
-#include "shell/xml_text.h"
+#include "engine/xml_text.h"
 
 namespace {
 
@@ -19,8 +19,8 @@ const std::string GOOD_CHILDREN =
     "<Building Type=\"32\" Upgrade=\"1\" Point=\"6\" X=\"390\" Y=\"240.5\"/><PointsPerLevel Gold=\"3\" NoPrize=\"1\"/>";
 
 bool Check(const std::string& attributes, const std::string& children, std::string* problem) {
-    TiXmlDocument document;
-    ParseXmlText(document, "<Level " + attributes + ">" + children + "</Level>", TIXML_DEFAULT_ENCODING);
+    tinyxml2::XMLDocument document;
+    ParseXmlText(document, "<Level " + attributes + ">" + children + "</Level>");
     return level_definition::CheckLevel(level_definition::SelectLevel(&document, 0), problem);
 }
 
@@ -73,9 +73,8 @@ TEST(LevelDefinition, AGoodLevelPassesAndEachFaultIsNamed) {
 }
 
 TEST(LevelDefinition, LevelsAreCountedFromZeroAndSeasonsKeptInRange) {
-    TiXmlDocument document;
-    ParseXmlText(document, "<Level Season=\"1\"/><Other/><Level Season=\"5\"/><Level Season=\"9\"/>",
-                 TIXML_DEFAULT_ENCODING);
+    tinyxml2::XMLDocument document;
+    ParseXmlText(document, "<Level Season=\"1\"/><Other/><Level Season=\"5\"/><Level Season=\"9\"/>");
     EXPECT_EQ(level_definition::SeasonOf(level_definition::SelectLevel(&document, 0)), 0);
     EXPECT_EQ(level_definition::SeasonOf(level_definition::SelectLevel(&document, 1)), 4);
     EXPECT_EQ(level_definition::SeasonOf(level_definition::SelectLevel(&document, 2)), 4);

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include <gtest/gtest.h>
-#include <tinyxml.h>
+#include <tinyxml2.h>
 
 #include "engine/bitmap_font.h"
 #include "engine/engine_impl.h"
@@ -27,7 +27,7 @@
 #include "platform/text.h"
 #include "shell/game_globals.h"
 #include "shell/texts.h"
-#include "shell/xml_text.h"
+#include "engine/xml_text.h"
 
 namespace {
 
@@ -102,9 +102,9 @@ protected:
         return gEngine->Resource_MakePath(NAMES_FILE);
     }
 
-    static std::unique_ptr<TiXmlDocument> Costs(const std::string& xml) {
-        auto document = std::make_unique<TiXmlDocument>();
-        ParseXmlText(*document, xml, TIXML_ENCODING_UTF8);
+    static std::unique_ptr<tinyxml2::XMLDocument> Costs(const std::string& xml) {
+        auto document = std::make_unique<tinyxml2::XMLDocument>();
+        ParseXmlText(*document, xml);
         EXPECT_FALSE(document->Error()) << xml;
         return document;
     }

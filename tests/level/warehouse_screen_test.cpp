@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include <tinyxml.h>
+#include <tinyxml2.h>
 
 #include "app/level_dispatch.h"
 #include "engine/engine_impl.h"
@@ -23,7 +23,7 @@
 #include "level_fixture.h"
 #include "shell/game_globals.h"
 #include "shell/sound_board.h"
-#include "shell/xml_text.h"
+#include "engine/xml_text.h"
 #include "shell_services/fake_engine.h"
 
 namespace {
@@ -59,8 +59,8 @@ protected:
         sounds = std::make_unique<SoundBoard>(&soundEngine, nullptr);
         sounds->effects = {{"Show", SHOW}, {"SellProduct", SELL}, {"ReturnProduct", RETURN}, {"CarGo", CAR_GO}};
         gSoundBoard = sounds.get();
-        TiXmlDocument costs;
-        ParseXmlText(costs, COSTS, TIXML_ENCODING_UTF8);
+        tinyxml2::XMLDocument costs;
+        ParseXmlText(costs, COSTS);
         catalog = std::make_unique<CProductCatalog>(&costs, L"no_product_names.txt");
         LevelSubState = SubState::Playing;
         levelStarted = true;
@@ -81,8 +81,8 @@ protected:
     // carCount cars parked at the warehouse (away ones sent off first), the
     // store holding stock, the screen made for slots of slotCapacity and opened.
     void Open(int carCount, int slotCapacity, std::vector<StockEntry> stock, std::vector<bool> away = {}) {
-        TiXmlDocument document;
-        ParseXmlText(document, std::string(CAR) + CAR + CAR, TIXML_ENCODING_UTF8);
+        tinyxml2::XMLDocument document;
+        ParseXmlText(document, std::string(CAR) + CAR + CAR);
         park.read(&document);
         park.connect(&money);
         park.setUp(0, carCount, 1.0f);

@@ -8,7 +8,9 @@
 #include <vector>
 
 #include <gtest/gtest.h>
-#include <tinyxml.h>
+#include <tinyxml2.h>
+
+#include "engine/xml_text.h"
 
 #include "engine/engine.h"
 #include "level/way_graph.h"
@@ -51,7 +53,7 @@ protected:
     }
 
     void Build(const std::string& xml) {
-        TiXmlDocument document;
+        tinyxml2::XMLDocument document;
         document.Parse(xml.c_str());
         ASSERT_FALSE(document.Error()) << xml;
         graph.Build(document.RootElement());
@@ -353,13 +355,14 @@ TEST_F(WayGraphTest, EveryBuildingOfOurLevelsIsReachedFromHome) {
     const char* source = std::getenv("FURROWLY_SOURCE_DIR");
     ASSERT_NE(source, nullptr);
     const std::string folder = std::string(source) + "/content/resource/Data/XML/";
-    TiXmlDocument waysDocument((folder + "Ways.xml").c_str());
-    ASSERT_TRUE(waysDocument.LoadFile()) << waysDocument.ErrorDesc();
-    TiXmlDocument levelsDocument((folder + "Levels.xml").c_str());
-    ASSERT_TRUE(levelsDocument.LoadFile()) << levelsDocument.ErrorDesc();
+    tinyxml2::XMLDocument waysDocument;
+    ASSERT_EQ(waysDocument.LoadFile((folder + "Ways.xml").c_str()), tinyxml2::XML_SUCCESS) << waysDocument.ErrorStr();
+    tinyxml2::XMLDocument levelsDocument;
+    ASSERT_EQ(levelsDocument.LoadFile((folder + "Levels.xml").c_str()), tinyxml2::XML_SUCCESS)
+        << levelsDocument.ErrorStr();
 
-    std::vector<const TiXmlElement*> seasons;
-    for (const TiXmlElement* e = waysDocument.FirstChildElement("WAYS"); e; e = e->NextSiblingElement("WAYS"))
+    std::vector<const tinyxml2::XMLElement*> seasons;
+    for (const tinyxml2::XMLElement* e = waysDocument.FirstChildElement("WAYS"); e; e = e->NextSiblingElement("WAYS"))
         seasons.push_back(e);
     ASSERT_EQ(seasons.size(), 5u);
 
@@ -368,15 +371,15 @@ TEST_F(WayGraphTest, EveryBuildingOfOurLevelsIsReachedFromHome) {
         graph.Build(seasons[season]);
         const int home = graph.NodeOfPoint(0);
         ASSERT_EQ(home, 0) << "season " << season;
-        for (const TiXmlElement* level = levelsDocument.FirstChildElement("Level"); level;
+        for (const tinyxml2::XMLElement* level = levelsDocument.FirstChildElement("Level"); level;
              level = level->NextSiblingElement("Level")) {
             int levelSeason = 0;
-            level->QueryIntAttribute("Season", &levelSeason);
+            QueryIntAttribute(level, "Season", &levelSeason);
             if (levelSeason != season + 1) continue;
-            for (const TiXmlElement* b = level->FirstChildElement("Building"); b;
+            for (const tinyxml2::XMLElement* b = level->FirstChildElement("Building"); b;
                  b = b->NextSiblingElement("Building")) {
                 int point = -1;
-                b->QueryIntAttribute("Point", &point);
+                QueryIntAttribute(b, "Point", &point);
                 const int node = graph.NodeOfPoint(point);
                 ASSERT_GE(node, 0) << "season " << season << " point " << point;
                 graph.FindPath(home, node, route);

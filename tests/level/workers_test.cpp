@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include <tinyxml.h>
+#include <tinyxml2.h>
 
 #include "engine/resource_manager.h"
 #include "level/cursor_message.h"
@@ -41,11 +41,12 @@ constexpr EffectHandle BUY_SOUND = 32;
 constexpr int LOT_13 = 13, LOT_14 = 14, LOT_15 = 15;
 constexpr int CHAIN_POINT = 1;  // a bend of the road, not a node
 
-std::unique_ptr<TiXmlDocument> OurWays() {
+std::unique_ptr<tinyxml2::XMLDocument> OurWays() {
     const char* source = std::getenv("FURROWLY_SOURCE_DIR");
     if (!source) return nullptr;
-    auto document = std::make_unique<TiXmlDocument>(std::string(source) + "/content/resource/Data/XML/Ways.xml");
-    if (!document->LoadFile()) return nullptr;
+    auto document = std::make_unique<tinyxml2::XMLDocument>();
+    const std::string path = std::string(source) + "/content/resource/Data/XML/Ways.xml";
+    if (document->LoadFile(path.c_str()) != tinyxml2::XML_SUCCESS) return nullptr;
     return document;
 }
 
@@ -325,7 +326,7 @@ protected:
         for (int n = 1; n <= CWorkers::MAX_WORKERS; ++n)
             prices += "<W" + std::to_string(n) + " Cost=\"" + std::to_string(100 + n) + "\"/>";
         prices += "</Workers>";
-        TiXmlDocument document;
+        tinyxml2::XMLDocument document;
         document.Parse(prices.c_str());
         workers = std::make_unique<CWorkers>();
         workers->ReadPrices(document.RootElement());

@@ -17,10 +17,10 @@ protected:
     void SetUp() override {
         MapTest::SetUp();
         MakeMap();
-        TiXmlElement values("Awards");
-        values.SetAttribute("A1", SPRING_POINTS);
-        values.SetAttribute("A2", 20);
-        map->ReadAwards(&values);
+        tinyxml2::XMLElement* values = NewElement("Awards");
+        values->SetAttribute("A1", SPRING_POINTS);
+        values->SetAttribute("A2", 20);
+        map->ReadAwards(values);
     }
 };
 

@@ -22,9 +22,9 @@ protected:
             "<Itm Name=\"award1_name\" Text=\"Spring Cup\"/><Itm Name=\"award1_desc\" Text=\"Every spring level\"/>");
         gTexts = texts.get();
         MakeMap();
-        TiXmlElement values("Awards");
-        for (int i = 0; i < CMap::AWARDS; ++i) values.SetAttribute(("A" + std::to_string(i + 1)).c_str(), 10 * (i + 1));
-        map->ReadAwards(&values);
+        tinyxml2::XMLElement* values = NewElement("Awards");
+        for (int i = 0; i < CMap::AWARDS; ++i) values->SetAttribute(("A" + std::to_string(i + 1)).c_str(), 10 * (i + 1));
+        map->ReadAwards(values);
         gMap = map.get();
     }
     void TearDown() override {

@@ -8,7 +8,7 @@
 #include <memory>
 #include <string>
 
-#include <tinyxml.h>
+#include <tinyxml2.h>
 
 #include "screens/garage.h"
 #include "shell/game_globals.h"
@@ -79,10 +79,12 @@ protected:
 
     // A player with these points and every list at its first level.
     void Player(int points) {
-        profile = std::make_unique<TiXmlElement>("Upgrade");
+        profileDocument.Clear();
+        profile = profileDocument.NewElement("Upgrade");
+        profileDocument.InsertEndChild(profile);
         profile->SetAttribute("Points", points);
         profile->SetAttribute("CarSpeed", "1,1,1,1,1");
-        upgrades->ApplyProfile(profile.get());
+        upgrades->ApplyProfile(profile);
     }
     std::string Saved(const char* name) const {
         const char* value = profile->Attribute(name);
@@ -102,7 +104,8 @@ protected:
     std::unique_ptr<SoundBoard> sounds;
     std::unique_ptr<CTexts> texts;
     std::unique_ptr<CUpgrades> upgrades;
-    std::unique_ptr<TiXmlElement> profile;
+    tinyxml2::XMLDocument profileDocument;
+    tinyxml2::XMLElement* profile = nullptr;
     std::unique_ptr<CGarage> garage;
 };
 

@@ -15,9 +15,9 @@ constexpr int SECOND_POINTS = 3;  // the second player's own points
 
 std::vector<int> GoldSeasonOne() { return std::vector<int>(SEASON_ONE, 1); }
 
-int PointsIn(const TiXmlElement& upgrade) {
+int PointsIn(const tinyxml2::XMLElement* upgrade) {
     int points = -1;
-    upgrade.QueryIntAttribute("Points", &points);
+    QueryIntAttribute(upgrade, "Points", &points);
     return points;
 }
 
@@ -25,18 +25,20 @@ class MapAwardPointsTest : public MapTest {
 protected:
     void SetUp() override {
         MapTest::SetUp();
-        first.SetAttribute("Points", 0);
-        second.SetAttribute("Points", SECOND_POINTS);
+        first = NewElement("Upgrade");
+        second = NewElement("Upgrade");
+        first->SetAttribute("Points", 0);
+        second->SetAttribute("Points", SECOND_POINTS);
         StartGame();
     }
 
     // A map as built at the start of the game, the first player current.
     void StartGame() {
         MakeMap();
-        TiXmlElement awards("Awards");
-        awards.SetAttribute("A1", SPRING_POINTS);
-        map->ReadAwards(&awards);
-        upgrades->ApplyProfile(&first);
+        tinyxml2::XMLElement* awards = NewElement("Awards");
+        awards->SetAttribute("A1", SPRING_POINTS);
+        map->ReadAwards(awards);
+        upgrades->ApplyProfile(first);
     }
 
     // The first player's win completes the first season in gold.
@@ -44,11 +46,12 @@ protected:
 
     // The second player becomes current, as after the change-player dialog.
     void ChangePlayer() {
-        upgrades->ApplyProfile(&second);
+        upgrades->ApplyProfile(second);
         map->ReadProgress(Progress({0, 1}), false);
     }
 
-    TiXmlElement first{"Upgrade"}, second{"Upgrade"};
+    tinyxml2::XMLElement* first = nullptr;
+    tinyxml2::XMLElement* second = nullptr;
 };
 
 TEST_F(MapAwardPointsTest, AwardIsPaidAtTheWinAndOnlyOnce) {
@@ -82,7 +85,7 @@ TEST_F(MapAwardPointsTest, ChangingPlayerMidwayPaysTheNewPlayerNothing) {
     const Case cases[] = {{"card open", -1.0f}, {"coin in flight", 0.1f}, {"counting", 0.6f}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.when);
-        first.SetAttribute("Points", 0);
+        first->SetAttribute("Points", 0);
         StartGame();
         WinSeasonOne();
         map->Enter();

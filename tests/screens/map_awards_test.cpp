@@ -20,12 +20,12 @@ protected:
     void SetUp() override {
         MapTest::SetUp();
         MakeMap();
-        awards.SetAttribute("A1", 10);
-        awards.SetAttribute("A2", 15);
-        awards.SetAttribute("A6", 50);
-        map->ReadAwards(&awards);
+        tinyxml2::XMLElement* awards = NewElement("Awards");
+        awards->SetAttribute("A1", 10);
+        awards->SetAttribute("A2", 15);
+        awards->SetAttribute("A6", 50);
+        map->ReadAwards(awards);
     }
-    TiXmlElement awards{"Awards"};
 };
 
 TEST_F(MapAwardsTest, SeasonAwardNeedsGoldOnEveryLevelOfItsSeason) {

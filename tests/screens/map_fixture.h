@@ -10,7 +10,9 @@
 #include <string>
 #include <vector>
 
-#include <tinyxml.h>
+#include <tinyxml2.h>
+
+#include "engine/xml_text.h"
 
 #include "screens/map.h"
 #include "shell/game_globals.h"
@@ -76,15 +78,21 @@ protected:
     }
 
     // A "Progress" element with one record per rank ("Rang"); level n's time is 60 + n seconds.
-    const TiXmlElement* Progress(const std::vector<int>& ranks) {
-        progress = std::make_unique<TiXmlElement>("Progress");
+    const tinyxml2::XMLElement* Progress(const std::vector<int>& ranks) {
+        progressDocument.Clear();
+        progress = progressDocument.NewElement("Progress");
+        progressDocument.InsertEndChild(progress);
         for (size_t n = 0; n < ranks.size(); ++n) {
-            TiXmlElement record("Level");
-            record.SetAttribute("Rang", ranks[n]);
-            record.SetDoubleAttribute("Time", 60.0 + n);
-            progress->InsertEndChild(record);
+            tinyxml2::XMLElement* record = progress->InsertNewChildElement("Level");
+            record->SetAttribute("Rang", ranks[n]);
+            SetDoubleAttribute(record, "Time", 60.0 + n);
         }
         return progress->FirstChildElement("Level");
+    }
+
+    // An element owned by the fixture (a profile's "Upgrade", the "Awards").
+    tinyxml2::XMLElement* NewElement(const char* name) {
+        return elements.InsertEndChild(elements.NewElement(name))->ToElement();
     }
 
     // Runs the map for seconds in frames of `step` with the pointer at (x, y).
@@ -102,8 +110,10 @@ protected:
     std::unique_ptr<SoundBoard> sounds;
     std::unique_ptr<CTexts> texts;
     std::unique_ptr<CUpgrades> upgrades;
-    TiXmlDocument levels;
-    std::unique_ptr<TiXmlElement> progress;
+    tinyxml2::XMLDocument levels;
+    tinyxml2::XMLDocument progressDocument;
+    tinyxml2::XMLDocument elements;
+    tinyxml2::XMLElement* progress = nullptr;
     std::unique_ptr<CMap> map;
 };
 

@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include <tinyxml.h>
+#include <tinyxml2.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -89,26 +89,26 @@ protected:
     }
     // The players' names as saved on disk, in order.
     std::vector<std::string> SavedNames() const {
-        TiXmlDocument document;
+        tinyxml2::XMLDocument document;
         std::ifstream file(dir + "/Quillmoor/Furrowly/Profiles.xml", std::ios::binary);
         std::stringstream text;
         text << file.rdbuf();
-        document.Parse(text.str().c_str(), nullptr, TIXML_ENCODING_UTF8);
-        EXPECT_FALSE(document.Error()) << document.ErrorDesc();
+        document.Parse(text.str().c_str());
+        EXPECT_FALSE(document.Error()) << document.ErrorStr();
         std::vector<std::string> names;
-        for (const TiXmlElement* p = document.FirstChildElement("Profile"); p; p = p->NextSiblingElement("Profile"))
+        for (const tinyxml2::XMLElement* p = document.FirstChildElement("Profile"); p; p = p->NextSiblingElement("Profile"))
             names.push_back(p->Attribute("UserName") ? p->Attribute("UserName") : "");
         return names;
     }
     std::string SavedSetting(const char* name) const {
-        TiXmlDocument document;
+        tinyxml2::XMLDocument document;
         std::ifstream file(dir + "/Quillmoor/Furrowly/Profiles.xml", std::ios::binary);
         std::stringstream text;
         text << file.rdbuf();
-        document.Parse(text.str().c_str(), nullptr, TIXML_ENCODING_UTF8);
-        const TiXmlElement* p = document.FirstChildElement("Profile");
+        document.Parse(text.str().c_str());
+        const tinyxml2::XMLElement* p = document.FirstChildElement("Profile");
         for (int i = profiles->currentIndex; p && i > 0; --i) p = p->NextSiblingElement("Profile");
-        const TiXmlElement* settings = p ? p->FirstChildElement("Settings") : nullptr;
+        const tinyxml2::XMLElement* settings = p ? p->FirstChildElement("Settings") : nullptr;
         const char* value = settings ? settings->Attribute(name) : nullptr;
         return value ? value : "";
     }

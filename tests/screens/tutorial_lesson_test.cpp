@@ -267,7 +267,7 @@ protected:
                      e.y + (CSeedShop::HOVER_TOP + CSeedShop::HOVER_BOTTOM) / 2);
     }
 
-    TiXmlDocument costs;
+    tinyxml2::XMLDocument costs;
     std::unique_ptr<CSeedShop> seeds;
 };
 

@@ -17,7 +17,7 @@
 #include "app/startup_loader.h"
 #include "shell/texts.h"
 
-#include <tinyxml.h>
+#include <tinyxml2.h>
 
 namespace {
 

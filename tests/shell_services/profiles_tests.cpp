@@ -15,6 +15,8 @@
 #include "platform/files.h"
 #include "platform/text.h"
 #include "shell/display_mapping.h"
+#include "engine/xml_text.h"
+#include "shell/profile_document.h"
 #include "shell/profiles.h"
 
 namespace {
@@ -156,7 +158,7 @@ TEST_F(ProfilesTest, ReplaysKeepTheBetterMedalAndTheFasterTime) {
     for (const Case& c : cases) {
         store->RecordWonLevel(c.level, 2, false, c.medal, c.seconds);
         auto reread = Open();  // what is on disk
-        TiXmlElement* level = reread->profileElement->FirstChildElement("Progress")->FirstChildElement("Level");
+        tinyxml2::XMLElement* level = reread->profileElement->FirstChildElement("Progress")->FirstChildElement("Level");
         if (c.level == 1) level = level->NextSiblingElement("Level");
         EXPECT_EQ(std::atoi(level->Attribute("Rang")), c.rang) << c.level << " " << c.seconds;
         EXPECT_DOUBLE_EQ(std::atof(level->Attribute("Time")), c.time) << c.level << " " << c.seconds;
@@ -171,8 +173,8 @@ TEST_F(ProfilesTest, LastLevelReplayedAfterAllWinsDoesNotAppend) {
 
     auto reread = Open();
     int count = 0;
-    TiXmlElement* last = nullptr;
-    for (TiXmlElement* e = reread->profileElement->FirstChildElement("Progress")->FirstChildElement("Level"); e;
+    tinyxml2::XMLElement* last = nullptr;
+    for (tinyxml2::XMLElement* e = reread->profileElement->FirstChildElement("Progress")->FirstChildElement("Level"); e;
          e = e->NextSiblingElement("Level")) {
         ++count;
         last = e;
@@ -328,6 +330,23 @@ TEST_F(ProfilesDeathTest, SaveCutOffByACrashLeavesTheOldDocument) {
     next->SetComics(1);
     EXPECT_FALSE(fs::exists(DocumentPath() + ".tmp"));
     EXPECT_EQ(Open()->comicsSeen, 1);
+}
+
+// A document edited by hand keeps its declaration, comments and other nodes.
+TEST(ProfileDocument, ThePrinterKeepsDeclarationsAndOtherNodes) {
+    tinyxml2::XMLDocument document;
+    ASSERT_TRUE(ParseXmlText(document,
+                             "<?xml version='1.0'  encoding=\"UTF-8\"?><?app run?><!DOCTYPE p>"
+                             "<p n=\"a&amp;&#x41;\"><!--c--><![CDATA[<raw>]]></p><q>t &lt; u</q>"));
+    EXPECT_EQ(PrintXmlDocument(document),
+              "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+              "<?app run?>\n"
+              "<!DOCTYPE p>\n"
+              "<p n=\"a&amp;A\">\n"
+              "    <!--c-->\n"
+              "    <![CDATA[<raw>]]>\n"
+              "</p>\n"
+              "<q>t &lt; u</q>\n");
 }
 
 }  // namespace

@@ -9,7 +9,7 @@
 #include <memory>
 #include <string>
 
-#include <tinyxml.h>
+#include <tinyxml2.h>
 
 #include "engine/resource_manager.h"
 #include "platform/files.h"
@@ -68,14 +68,14 @@ protected:
         upgrades = std::make_unique<CUpgrades>(resources.get(), profiles.get());
     }
 
-    TiXmlElement* Upgrade() { return profiles->profileElement->FirstChildElement("Upgrade"); }
+    tinyxml2::XMLElement* Upgrade() { return profiles->profileElement->FirstChildElement("Upgrade"); }
 
     // The "Upgrade" element as it stands in the saved file.
     std::string Saved(const char* attribute) {
-        TiXmlDocument document;
+        tinyxml2::XMLDocument document;
         document.LoadFile((dir_ + "/Furrowly/Profiles.xml").c_str());
-        const TiXmlElement* profile = document.FirstChildElement("Profile");
-        const TiXmlElement* upgrade = profile ? profile->FirstChildElement("Upgrade") : nullptr;
+        const tinyxml2::XMLElement* profile = document.FirstChildElement("Profile");
+        const tinyxml2::XMLElement* upgrade = profile ? profile->FirstChildElement("Upgrade") : nullptr;
         const char* value = upgrade ? upgrade->Attribute(attribute) : nullptr;
         return value ? value : "(missing)";
     }
@@ -188,7 +188,7 @@ TEST_F(UpgradesTest, DamagedDocumentsGiveListsWithinTheirLimits) {
 
 TEST_F(UpgradesTest, AppliesLevelsAndPointsKeepingLevelsInsideTheirLists) {
     upgrades->ReadDocumentText(SMALL_SHOP.c_str());
-    TiXmlElement* upgrade = Upgrade();
+    tinyxml2::XMLElement* upgrade = Upgrade();
     upgrade->SetAttribute("Points", "37");
     upgrade->SetAttribute("Warehouse", "3");
     upgrade->SetAttribute("GrowthTime", "9");       // beyond the list: its last level
@@ -212,17 +212,19 @@ TEST_F(UpgradesTest, AppliesLevelsAndPointsKeepingLevelsInsideTheirLists) {
     }
 
     // Another player's element replaces every level.
-    TiXmlElement other("Upgrade");
-    upgrades->ApplyProfile(&other);
+    tinyxml2::XMLDocument otherDocument;
+    tinyxml2::XMLElement* other = otherDocument.NewElement("Upgrade");
+    otherDocument.InsertEndChild(other);
+    upgrades->ApplyProfile(other);
     EXPECT_EQ(upgrades->Points(), 0);
     EXPECT_EQ(upgrades->warehouseSize.level, 0);
     EXPECT_EQ(upgrades->carSpeed[3].level, 0);
-    EXPECT_EQ(upgrades->upgradeElement, &other);
+    EXPECT_EQ(upgrades->upgradeElement, other);
 }
 
 TEST_F(UpgradesTest, HandsOutTheBoughtLevelsValues) {
     upgrades->ReadDocumentText(SMALL_SHOP.c_str());
-    TiXmlElement* upgrade = Upgrade();
+    tinyxml2::XMLElement* upgrade = Upgrade();
     upgrade->SetAttribute("CarNum", "1,2,1,1,1");
     upgrade->SetAttribute("CarItemsPerSlot", "1,1,1,2,1");
     upgrade->SetAttribute("CarSpeed", "2,2,2,2,2");
@@ -312,14 +314,14 @@ TEST_F(UpgradesTest, BuyingACarUpgradeRewritesAllFiveSeasons) {
 }
 
 TEST_F(UpgradesTest, RatingTotalAndLevelScore) {
-    TiXmlDocument levels;
+    tinyxml2::XMLDocument levels;
     levels.Parse("<Level GoldTime=\"300\"/><Level GoldTime=\"200\"/><Level GoldTime=\"100\"/>");
-    TiXmlElement* progress = profiles->profileElement->FirstChildElement("Progress");
+    tinyxml2::XMLElement* progress = profiles->profileElement->FirstChildElement("Progress");
     for (const char* time : {"240", "320"}) {
-        auto* record = new TiXmlElement("Level");
-        record->SetAttribute("Rang", progress->FirstChildElement("Level") ? 0 : 1);
+        const int rang = progress->FirstChildElement("Level") ? 0 : 1;
+        tinyxml2::XMLElement* record = progress->InsertNewChildElement("Level");
+        record->SetAttribute("Rang", rang);
         record->SetAttribute("Time", time);
-        progress->LinkEndChild(record);
     }
 
     // 800 for gold 60 s early, 320 for 120 s late; the third level has no record.

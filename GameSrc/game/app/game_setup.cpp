@@ -5,7 +5,7 @@
 #include "autoplay/autoplayer.h"
 #include "shell/run_options.h"
 
-#include <tinyxml.h>
+#include <tinyxml2.h>
 
 #include <cstdint>
 

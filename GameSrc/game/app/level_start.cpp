@@ -3,7 +3,9 @@
 // player's upgrades; each step runs in its own frame.
 #include "level_start.h"
 
-#include <tinyxml.h>
+#include <tinyxml2.h>
+
+#include "engine/xml_text.h"
 
 #include <cstdio>
 #include <string>
@@ -49,15 +51,15 @@ constexpr const char* ROW_PRICE_KEYS[CGardens::ROWS] = {"GR4", "GR3", "GR2", "GR
 
 bool refused = false;
 
-int IntOf(const TiXmlElement* e, const char* name, int fallback = 0) {
+int IntOf(const tinyxml2::XMLElement* e, const char* name, int fallback = 0) {
     int value = fallback;
-    if (e) e->QueryIntAttribute(name, &value);
+    if (e) QueryIntAttribute(e, name, &value);
     return value;
 }
 
-float RealOf(const TiXmlElement* e, const char* name) {
+float RealOf(const tinyxml2::XMLElement* e, const char* name) {
     double value = 0.0;
-    if (e) e->QueryDoubleAttribute(name, &value);
+    if (e) QueryDoubleAttribute(e, name, &value);
     return static_cast<float>(value);
 }
 
@@ -181,7 +183,7 @@ void SetUpGardens() {
                                       [](ProductType type) { StoreGoods(type, 1); }});
     const int open = IntOf(LevelElement, "Garden_rows_number");
     for (int row = CGardens::ROWS - 1; row >= CGardens::ROWS - open && row >= 0; --row) gGardens->OpenRow(row, true);
-    const TiXmlElement* rows = costsDocument ? costsDocument->FirstChildElement("Garden_rows") : nullptr;
+    const tinyxml2::XMLElement* rows = costsDocument ? costsDocument->FirstChildElement("Garden_rows") : nullptr;
     for (int row = 0; row < CGardens::ROWS; ++row)
         gGardens->SetRowPrice(row, IntOf(rows ? rows->FirstChildElement(ROW_PRICE_KEYS[row]) : nullptr, "Cost"));
     gGardens->SetStageTime(static_cast<float>(gUpgrades ? gUpgrades->GrowthTime() : CUpgrades::FALLBACK_GROWTH_TIME));
@@ -207,7 +209,7 @@ void SetUpSeeds() {
     delete gSeedShop;
     gSeedShop = new CSeedShop();
     int taken = 0;
-    for (const TiXmlElement* seed = LevelElement->FirstChildElement("Seed");
+    for (const tinyxml2::XMLElement* seed = LevelElement->FirstChildElement("Seed");
          seed && taken < level_definition::MAX_SEEDS; seed = seed->NextSiblingElement("Seed"), ++taken) {
         const int type = IntOf(seed, "Type");
         gSeedShop->Add(type, costsDocument);
@@ -247,7 +249,7 @@ void SetUpBuildings() {
     gBuildings->Connect(MakeBuildingServices());
     const float workingSpeed =
         static_cast<float>(gUpgrades ? gUpgrades->WorkingSpeed() : CUpgrades::FALLBACK_FACTOR);
-    for (const TiXmlElement* b = LevelElement->FirstChildElement("Building"); b; b = b->NextSiblingElement("Building"))
+    for (const tinyxml2::XMLElement* b = LevelElement->FirstChildElement("Building"); b; b = b->NextSiblingElement("Building"))
         gBuildings->Add(IntOf(b, "Type"), IntOf(b, "Upgrade"), RealOf(b, "X"), RealOf(b, "Y"), IntOf(b, "Point"),
                         workingSpeed);
     gBuildings->AssignLotPictures();

@@ -54,7 +54,7 @@
 #include "shell/top_bar_buttons.h"
 #include "shell/yes_no_dialog.h"
 
-#include <tinyxml.h>
+#include <tinyxml2.h>
 
 namespace {
 

@@ -3,16 +3,19 @@
 #include "frame_animation.h"
 
 #include <algorithm>
-#include <tinyxml.h>
+#include <cstring>
+#include <tinyxml2.h>
+
+#include "xml_text.h"
 
 namespace {
 
 // Refuses absurd frame counts in a document instead of allocating gigabytes.
 constexpr int kMaxFrameRecords = 100000;
 
-int IntAttribute(const TiXmlElement* element, const char* name) {
+int IntAttribute(const tinyxml2::XMLElement* element, const char* name) {
     int value = 0;
-    element->QueryIntAttribute(name, &value);
+    QueryIntAttribute(element, name, &value);
     return value;
 }
 
@@ -23,21 +26,18 @@ FrameAnimation::FrameAnimation(TexHandle texture, const char* framesDocument, fl
     secondsPerFrame = animation_playback::SecondsPerFrame(engine, fps);
     if (!framesDocument) return;
 
-    TiXmlDocument document;
-    // Byte by byte: the library's UTF-8 mode steps over multi-byte sequences
-    // by their lead byte and can run past the end of a damaged document. The
-    // document's names and values are plain ASCII anyway.
-    document.Parse(framesDocument, nullptr, TIXML_ENCODING_LEGACY);
-    const TiXmlElement* root = document.RootElement();
+    tinyxml2::XMLDocument document;
+    ParseXmlText(document, framesDocument);
+    const tinyxml2::XMLElement* root = document.RootElement();
     int count = 0;
-    if (root && root->ValueStr() == "Frames") count = IntAttribute(root, "NumFrames");
+    if (root && std::strcmp(root->Value(), "Frames") == 0) count = IntAttribute(root, "NumFrames");
     count = std::clamp(count, 0, kMaxFrameRecords);
 
     frameCount = count;
     tableSize_ = count;
     frames = new FrameRecord[count > 0 ? count : 1]();  // missing frames stay zero
     int filled = 0;
-    for (const TiXmlElement* e = root ? root->FirstChildElement("frame") : nullptr; e && filled < count;
+    for (const tinyxml2::XMLElement* e = root ? root->FirstChildElement("frame") : nullptr; e && filled < count;
          e = e->NextSiblingElement("frame")) {
         FrameRecord& r = frames[filled++];
         r.x = IntAttribute(e, "X");

@@ -7,14 +7,14 @@
 #include <cwctype>
 #include <string>
 
-#include <tinyxml.h>
+#include <tinyxml2.h>
 
 #include "engine/engine.h"
 #include "engine/resource_manager.h"
 #include "platform/text.h"
 #include "shell/game_globals.h"
 #include "shell/texts.h"
-#include "shell/xml_text.h"
+#include "engine/xml_text.h"
 
 namespace {
 
@@ -87,10 +87,11 @@ void CBuildingCatalog::Read(const char* documentText, CTexts* texts, const LogFu
         Say(log, L"no document; there are no building kinds");
         return;
     }
-    TiXmlDocument document;
-    ParseXmlText(document, documentText, TIXML_ENCODING_UTF8);
-    if (document.Error()) Say(log, L"the document is damaged (" + Wide(document.ErrorDesc()) + L"); kinds read before it are kept");
-    for (const TiXmlElement* element = document.FirstChildElement(); element; element = element->NextSiblingElement()) {
+    tinyxml2::XMLDocument document;
+    std::string damage;
+    if (!ParseXmlText(document, documentText, &damage))
+        Say(log, L"the document is damaged (" + Wide(damage.c_str()) + L"); kinds read before it are kept");
+    for (const tinyxml2::XMLElement* element = document.FirstChildElement(); element; element = element->NextSiblingElement()) {
         BuildingType kind;
         if (!ReadType(element, texts, log, &kind)) continue;
         if (indexOfType[kind.type] != 0) {
@@ -107,7 +108,7 @@ const BuildingType* CBuildingCatalog::Find(int type) const {
     return &types[indexOfType[type] - 1];
 }
 
-bool CBuildingCatalog::ReadType(const TiXmlElement* element, CTexts* texts, const LogFunction& log,
+bool CBuildingCatalog::ReadType(const tinyxml2::XMLElement* element, CTexts* texts, const LogFunction& log,
                                 BuildingType* kind) const {
     std::wstring name = Wide(element->Value());
     if (name.empty() || name.size() > static_cast<size_t>(MAX_NAME_CHARS)) {
@@ -125,18 +126,18 @@ bool CBuildingCatalog::ReadType(const TiXmlElement* element, CTexts* texts, cons
         return false;
     }
     double work = 0.0, blight = 0.0;
-    if (element->QueryDoubleAttribute("WorkTime", &work) != TIXML_SUCCESS || !(work > 0.0 && work <= MAX_SECONDS)) {
+    if (!QueryDoubleAttribute(element, "WorkTime", &work) || !(work > 0.0 && work <= MAX_SECONDS)) {
         Say(log, refused + L"has no WorkTime above 0 seconds and within a day; left out");
         return false;
     }
-    if (element->QueryDoubleAttribute("BlightTime", &blight) != TIXML_SUCCESS || !(blight > 0.0 && blight <= MAX_SECONDS)) {
+    if (!QueryDoubleAttribute(element, "BlightTime", &blight) || !(blight > 0.0 && blight <= MAX_SECONDS)) {
         Say(log, refused + L"has no BlightTime above 0 seconds and within a day; left out");
         return false;
     }
     kind->workTime = static_cast<float>(work);
     kind->blightTime = static_cast<float>(blight);
 
-    const TiXmlElement* prices = element->FirstChildElement("Up_price");
+    const tinyxml2::XMLElement* prices = element->FirstChildElement("Up_price");
     for (int i = 0; i < BuildingType::PRICES; ++i) {
         const std::string attribute = "Up_" + std::to_string(i);
         const char* text = prices ? prices->Attribute(attribute.c_str()) : nullptr;
@@ -147,7 +148,7 @@ bool CBuildingCatalog::ReadType(const TiXmlElement* element, CTexts* texts, cons
         }
     }
 
-    const TiXmlElement* position = element->FirstChildElement("Position");
+    const tinyxml2::XMLElement* position = element->FirstChildElement("Position");
     BuildingOffsets::Point* points[9] = {&kind->offsets.construct, &kind->offsets.done,     &kind->offsets.buildInfo,
                                          &kind->offsets.level0,    &kind->offsets.level2,   &kind->offsets.level3,
                                          &kind->offsets.noProduct, &kind->offsets.progress, &kind->offsets.up};
@@ -166,7 +167,7 @@ bool CBuildingCatalog::ReadType(const TiXmlElement* element, CTexts* texts, cons
     }
 
     int recipeNumber = 0;
-    for (const TiXmlElement* io = element->FirstChildElement("Types_IO"); io; io = io->NextSiblingElement("Types_IO")) {
+    for (const tinyxml2::XMLElement* io = element->FirstChildElement("Types_IO"); io; io = io->NextSiblingElement("Types_IO")) {
         ++recipeNumber;
         if (kind->recipeCount == BuildingType::MAX_RECIPES) {
             Say(log, refused + L"has more than " + std::to_wstring(BuildingType::MAX_RECIPES) +

@@ -11,7 +11,7 @@
 #include <vector>
 
 class CTexts;
-class TiXmlElement;
+namespace tinyxml2 { class XMLElement; }
 
 // One recipe: an output product made from up to four input products.
 struct BuildingRecipe {
@@ -82,5 +82,5 @@ public:
     std::array<int, MAX_TYPE_NUMBER + 1> indexOfType{};  // type number -> index + 1, 0 none
 
 private:
-    bool ReadType(const TiXmlElement* element, CTexts* texts, const LogFunction& log, BuildingType* kind) const;
+    bool ReadType(const tinyxml2::XMLElement* element, CTexts* texts, const LogFunction& log, BuildingType* kind) const;
 };

@@ -5,7 +5,9 @@
 #include <cmath>
 #include <numbers>
 
-#include <tinyxml.h>
+#include <tinyxml2.h>
+
+#include "engine/xml_text.h"
 
 #include "shell/backdrop.h"
 #include "shell/sound_board.h"
@@ -15,15 +17,15 @@ namespace {
 constexpr float TWO_PI = 2.0f * std::numbers::pi_v<float>;
 constexpr float DEGREES = std::numbers::pi_v<float> / 180.0f;
 
-float RealOf(const TiXmlElement* e, const char* name) {
+float RealOf(const tinyxml2::XMLElement* e, const char* name) {
     double value = 0.0;
-    e->QueryDoubleAttribute(name, &value);
+    QueryDoubleAttribute(e, name, &value);
     return static_cast<float>(value);
 }
 
-int IntOf(const TiXmlElement* e, const char* name) {
+int IntOf(const tinyxml2::XMLElement* e, const char* name) {
     int value = 0;
-    e->QueryIntAttribute(name, &value);
+    QueryIntAttribute(e, name, &value);
     return value;
 }
 
@@ -32,7 +34,7 @@ int IntOf(const TiXmlElement* e, const char* name) {
 const wchar_t* const CCar::TEXTURES[KINDS] = {L"red_car_tex", L"green_car_tex", L"buggy_car_tex", L"snow_car_tex",
                                               L"jeep_car_tex"};
 
-CarRoute CarRoute::Read(const TiXmlElement* car) {
+CarRoute CarRoute::Read(const tinyxml2::XMLElement* car) {
     CarRoute route;
     if (!car) return route;
     route.posX = RealOf(car, "pos_x");
@@ -44,7 +46,7 @@ CarRoute CarRoute::Read(const TiXmlElement* car) {
     route.rPov = RealOf(car, "r_pov");
     route.radius = RealOf(car, "radius");
     route.speed = RealOf(car, "speed");
-    for (const TiXmlElement* w = car->FirstChildElement("waypoint"); w && route.waypointCount < MAX_WAYPOINTS;
+    for (const tinyxml2::XMLElement* w = car->FirstChildElement("waypoint"); w && route.waypointCount < MAX_WAYPOINTS;
          w = w->NextSiblingElement("waypoint")) {
         Waypoint& point = route.waypoints[route.waypointCount++];
         point.distance = IntOf(w, "distance");

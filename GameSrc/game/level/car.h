@@ -10,7 +10,7 @@
 #include "engine/animation.h"
 #include "level/trip_label.h"
 
-class TiXmlElement;
+namespace tinyxml2 { class XMLElement; }
 
 // One leg of a car's drive (a "waypoint" element of the cars document).
 struct Waypoint {
@@ -38,7 +38,7 @@ struct CarRoute {
 
     // Reads the attributes and the first seven "waypoint" children (missing
     // values read as 0).
-    static CarRoute Read(const TiXmlElement* car);
+    static CarRoute Read(const tinyxml2::XMLElement* car);
     float StartX() const;
     float StartY() const;
 };

@@ -5,7 +5,7 @@
 #include <array>
 #include <string>
 
-#include <tinyxml.h>
+#include <tinyxml2.h>
 
 #include "engine/engine.h"
 #include "level/money_counter.h"
@@ -14,15 +14,15 @@
 #include "shell/sound_board.h"
 
 void CCarPark::create() {
-    TiXmlDocument* document = LoadDataDocument(L"cars_xml");
+    tinyxml2::XMLDocument* document = LoadDataDocument(L"cars_xml");
     read(document);
     delete document;
 }
 
-void CCarPark::read(const TiXmlNode* document) {
+void CCarPark::read(const tinyxml2::XMLNode* document) {
     routes.clear();
     if (!document) return;
-    for (const TiXmlElement* car = document->FirstChildElement("car"); car && routes.size() < MAX_CARS;
+    for (const tinyxml2::XMLElement* car = document->FirstChildElement("car"); car && routes.size() < MAX_CARS;
          car = car->NextSiblingElement("car"))
         routes.push_back(CarRoute::Read(car));
 }

@@ -10,7 +10,7 @@
 #include "level/car.h"
 
 class CMoneyCounter;
-class TiXmlNode;
+namespace tinyxml2 { class XMLNode; }
 
 class CCarPark {
 public:
@@ -24,7 +24,7 @@ public:
     // Reads the cars document "cars_xml" from the game's resource manager.
     void create();
     // Reads the routes from a cars document's top-level "car" elements.
-    void read(const TiXmlNode* document);
+    void read(const tinyxml2::XMLNode* document);
     // Where the fares go (null: nothing is paid).
     void connect(CMoneyCounter* moneyCounter) { money = moneyCounter; }
 

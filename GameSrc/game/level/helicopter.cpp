@@ -17,13 +17,13 @@
 #include "shell/sound_board.h"
 #include "shell/texts.h"
 #include "shell/tooltip_box.h"
-#include "shell/xml_text.h"
+#include "engine/xml_text.h"
 
 namespace {
 
-bool ReadValue(const TiXmlElement* e, const char* name, float low, float high, float* value, std::string* problem) {
+bool ReadValue(const tinyxml2::XMLElement* e, const char* name, float low, float high, float* value, std::string* problem) {
     float v = 0.0f;
-    if (!e || e->QueryFloatAttribute(name, &v) != TIXML_SUCCESS || !(v >= low && v <= high)) {
+    if (!e || !QueryFloatAttribute(e, name, &v) || !(v >= low && v <= high)) {
         if (problem) *problem = std::string("\"") + name + "\" is missing or out of bounds";
         return false;
     }
@@ -39,9 +39,9 @@ std::wstring Wide(const char* text) { return std::wstring(text, text + std::char
 }  // namespace
 
 bool HelicopterLayout::Read(std::string_view text, std::string* problem) {
-    TiXmlDocument document;
-    ParseXmlText(document, text, TIXML_ENCODING_UTF8);
-    const TiXmlElement* root = document.FirstChildElement("Helicopter");
+    tinyxml2::XMLDocument document;
+    ParseXmlText(document, text);
+    const tinyxml2::XMLElement* root = document.FirstChildElement("Helicopter");
     if (!root) {
         if (problem) *problem = "no \"Helicopter\" element";
         return false;
@@ -49,7 +49,7 @@ bool HelicopterLayout::Read(std::string_view text, std::string* problem) {
     HelicopterLayout read = *this;
     if (!ReadValue(root, "FlyTime", MIN_TIME, MAX_TIME, &read.flyTime, problem)) return false;
     if (!ReadValue(root, "BlightTime", MIN_TIME, MAX_TIME, &read.blightTime, problem)) return false;
-    const TiXmlElement* position = root->FirstChildElement("Position");
+    const tinyxml2::XMLElement* position = root->FirstChildElement("Position");
     if (!position) {
         if (problem) *problem = "no \"Position\" element";
         return false;

@@ -6,8 +6,8 @@
 
 #include <string>
 
-class TiXmlDocument;
-class TiXmlElement;
+namespace tinyxml2 { class XMLDocument; }
+namespace tinyxml2 { class XMLElement; }
 
 namespace level_definition {
 
@@ -26,13 +26,13 @@ constexpr double MAX_COORDINATE = 100000.0;
 
 // The level-th (0-based) top-level "Level" element, or null when the
 // document has fewer levels.
-const TiXmlElement* SelectLevel(const TiXmlDocument* document, int level);
+const tinyxml2::XMLElement* SelectLevel(const tinyxml2::XMLDocument* document, int level);
 
 // The 0-based season of a level ("Season" - 1, kept within 0..4).
-int SeasonOf(const TiXmlElement* levelElement);
+int SeasonOf(const tinyxml2::XMLElement* levelElement);
 
 // True when every attribute the level start reads is there and within its
 // limits; otherwise false with the first problem found in *problem.
-bool CheckLevel(const TiXmlElement* levelElement, std::string* problem);
+bool CheckLevel(const tinyxml2::XMLElement* levelElement, std::string* problem);
 
 }  // namespace level_definition

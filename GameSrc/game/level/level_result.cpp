@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include <tinyxml.h>
+#include <tinyxml2.h>
 
 #include "level/end_level_screen.h"
 #include "level/golden_time_panel.h"
@@ -19,9 +19,9 @@ namespace {
 // The profile's "Progress" holds one record per won level; the map reads no more than this.
 constexpr int LEVEL_COUNT = LAST_LEVEL + 1;
 
-int RecordCount(const TiXmlElement* profile) {
+int RecordCount(const tinyxml2::XMLElement* profile) {
     int count = 0;
-    for (const TiXmlElement* record = FirstProgressRecord(profile); record && count < LEVEL_COUNT;
+    for (const tinyxml2::XMLElement* record = FirstProgressRecord(profile); record && count < LEVEL_COUNT;
          record = record->NextSiblingElement("Level"))
         ++count;
     return count;
@@ -29,19 +29,19 @@ int RecordCount(const TiXmlElement* profile) {
 
 }  // namespace
 
-int LevelPoints(const TiXmlElement* levelElement, bool gold) {
-    const TiXmlElement* points = levelElement ? levelElement->FirstChildElement("PointsPerLevel") : nullptr;
+int LevelPoints(const tinyxml2::XMLElement* levelElement, bool gold) {
+    const tinyxml2::XMLElement* points = levelElement ? levelElement->FirstChildElement("PointsPerLevel") : nullptr;
     return ReadIntAttribute(points, gold ? "Gold" : "NoPrize");
 }
 
-LevelResult RecordLevelResult(CProfiles* profiles, const TiXmlDocument* levelDocument,
-                              const TiXmlElement* levelElement, int levelIndex, float seconds, float goldTime,
+LevelResult RecordLevelResult(CProfiles* profiles, const tinyxml2::XMLDocument* levelDocument,
+                              const tinyxml2::XMLElement* levelElement, int levelIndex, float seconds, float goldTime,
                               bool gold) {
     LevelResult result;
     result.gold = gold;
     result.shopPoints = LevelPoints(levelElement, gold);
 
-    const TiXmlElement* profile = profiles ? profiles->profileElement : nullptr;
+    const tinyxml2::XMLElement* profile = profiles ? profiles->profileElement : nullptr;
     result.totalBefore = RatingTotal(levelDocument, profile);
     if (profiles) {
         // The map's view of the records: won levels capped at 49, all won at 50.
@@ -55,7 +55,7 @@ LevelResult RecordLevelResult(CProfiles* profiles, const TiXmlDocument* levelDoc
 }
 
 bool CheckLevelEnd(const CMissionGoals& goals, const CLevelClock& clock, const CGoldenTimePanel& goldenTime,
-                   const TiXmlElement* levelElement, CEndLevelScreen& screen) {
+                   const tinyxml2::XMLElement* levelElement, CEndLevelScreen& screen) {
     if (levelFinished || !goals.allComplete()) return false;
     levelFinished = true;
     const LevelResult result = RecordLevelResult(gProfiles, levelDocument, levelElement, CurrentLevel, clock.elapsed(),

@@ -11,11 +11,11 @@ class CGoldenTimePanel;
 class CLevelClock;
 class CMissionGoals;
 class CProfiles;
-class TiXmlDocument;
-class TiXmlElement;
+namespace tinyxml2 { class XMLDocument; }
+namespace tinyxml2 { class XMLElement; }
 
 // The shop points of a won level: "Gold" or "NoPrize" of its "PointsPerLevel" (0 when missing).
-int LevelPoints(const TiXmlElement* levelElement, bool gold);
+int LevelPoints(const tinyxml2::XMLElement* levelElement, bool gold);
 
 // What the end of a level decided, handed to the end screen.
 struct LevelResult {
@@ -28,8 +28,8 @@ struct LevelResult {
 
 // Writes a won level into the current profile of profiles (null: nothing is
 // written; the totals are then 0) and works out its score and totals.
-LevelResult RecordLevelResult(CProfiles* profiles, const TiXmlDocument* levelDocument,
-                              const TiXmlElement* levelElement, int levelIndex, float seconds, float goldTime,
+LevelResult RecordLevelResult(CProfiles* profiles, const tinyxml2::XMLDocument* levelDocument,
+                              const tinyxml2::XMLElement* levelElement, int levelIndex, float seconds, float goldTime,
                               bool gold);
 
 // Checked every frame of play: when the level has not ended (levelFinished)
@@ -37,4 +37,4 @@ LevelResult RecordLevelResult(CProfiles* profiles, const TiXmlDocument* levelDoc
 // recorded for CurrentLevel in gProfiles against levelDocument, and the end
 // screen opens. True in that frame.
 bool CheckLevelEnd(const CMissionGoals& goals, const CLevelClock& clock, const CGoldenTimePanel& goldenTime,
-                   const TiXmlElement* levelElement, CEndLevelScreen& screen);
+                   const tinyxml2::XMLElement* levelElement, CEndLevelScreen& screen);

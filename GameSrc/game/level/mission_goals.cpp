@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include <tinyxml.h>
+#include <tinyxml2.h>
 
 #include "engine/bitmap_font.h"
 #include "engine/resource_manager.h"
@@ -61,10 +61,10 @@ void CMissionGoals::addGoal(int type, int need) {
     }
 }
 
-void CMissionGoals::build(const TiXmlElement* levelElement) {
+void CMissionGoals::build(const tinyxml2::XMLElement* levelElement) {
     clear();
     if (!levelElement) return;
-    for (const TiXmlElement* need = levelElement->FirstChildElement("Need"); need && goalCount < MAX_GOALS;
+    for (const tinyxml2::XMLElement* need = levelElement->FirstChildElement("Need"); need && goalCount < MAX_GOALS;
          need = need->NextSiblingElement("Need"))
         addGoal(ReadIntAttribute(need, "Type"), ReadIntAttribute(need, "Count"));
 }

@@ -13,7 +13,7 @@
 #include "engine/sprite.h"
 
 class BitmapFont;
-class TiXmlElement;
+namespace tinyxml2 { class XMLElement; }
 
 // One goal and its box on the screen.
 struct GoalBox {
@@ -72,7 +72,7 @@ public:
     // Appends a goal (ignored once four are set) and places the boxes again.
     void addGoal(int type, int need);
     // The goals of a level: its "Need" children ("Type", "Count"), the first four.
-    void build(const TiXmlElement* levelElement);
+    void build(const tinyxml2::XMLElement* levelElement);
 
     // delta units of type arrived (money: earned, or spent when negative).
     void count(int type, int delta);

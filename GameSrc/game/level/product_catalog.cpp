@@ -7,7 +7,9 @@
 
 #include "engine/engine.h"
 
-#include <tinyxml.h>
+#include <tinyxml2.h>
+
+#include "engine/xml_text.h"
 
 namespace {
 
@@ -18,9 +20,9 @@ std::wstring ProgramFolderNamesPath() {
 }
 
 // Reads one integer attribute of an Item; a missing one stays 0 and is logged.
-int32_t ItemValue(const TiXmlElement* item, const char* attribute, int index) {
+int32_t ItemValue(const tinyxml2::XMLElement* item, const char* attribute, int index) {
     int value = 0;
-    if (item->QueryIntAttribute(attribute, &value) != TIXML_SUCCESS && gEngine)
+    if (!QueryIntAttribute(item, attribute, &value) && gEngine)
         gEngine->System_Log(L"Costs: Item %d has no \"%S\".", index, attribute);
     return value;
 }
@@ -32,19 +34,19 @@ CProductCatalog::CProductCatalog() {
     ReadNames(ProgramFolderNamesPath());
 }
 
-CProductCatalog::CProductCatalog(const TiXmlNode* costs, const std::wstring& namesEnginePath) {
+CProductCatalog::CProductCatalog(const tinyxml2::XMLNode* costs, const std::wstring& namesEnginePath) {
     ReadPrices(costs);
     ReadNames(namesEnginePath);
 }
 
-void CProductCatalog::ReadPrices(const TiXmlNode* costs) {
-    const TiXmlElement* types = costs ? costs->FirstChildElement("Types") : nullptr;
+void CProductCatalog::ReadPrices(const tinyxml2::XMLNode* costs) {
+    const tinyxml2::XMLElement* types = costs ? costs->FirstChildElement("Types") : nullptr;
     if (!types) {
         if (gEngine) gEngine->System_Log(L"Costs: no \"Types\" element, every price is 0.");
         return;
     }
     int index = 0;
-    for (const TiXmlElement* item = types->FirstChildElement("Item"); item; item = item->NextSiblingElement("Item")) {
+    for (const tinyxml2::XMLElement* item = types->FirstChildElement("Item"); item; item = item->NextSiblingElement("Item")) {
         if (index == MAX_PRODUCTS) {
             if (gEngine) gEngine->System_Log(L"Costs: more than %d Items in \"Types\", the rest are ignored.", MAX_PRODUCTS);
             break;

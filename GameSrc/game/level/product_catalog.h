@@ -8,7 +8,7 @@
 #include <cstdio>
 #include <string>
 
-class TiXmlNode;
+namespace tinyxml2 { class XMLNode; }
 
 // A product type: 0..59. Type 0 stands for money.
 using ProductType = int;
@@ -33,10 +33,10 @@ public:
     CProductCatalog();
     // Reads the prices from costs (null: all zero) and the names from the
     // file at namesEnginePath (for tests).
-    CProductCatalog(const TiXmlNode* costs, const std::wstring& namesEnginePath);
+    CProductCatalog(const tinyxml2::XMLNode* costs, const std::wstring& namesEnginePath);
 
     // Fills the price arrays from the "Item" children of the "Types" element.
-    void ReadPrices(const TiXmlNode* costs);
+    void ReadPrices(const tinyxml2::XMLNode* costs);
     // Fills the names from a products text file given as an engine path; a
     // missing file leaves them empty and is logged.
     void ReadNames(const std::wstring& enginePath);

@@ -3,7 +3,9 @@
 
 #include <string>
 
-#include <tinyxml.h>
+#include <tinyxml2.h>
+
+#include "engine/xml_text.h"
 
 #include "engine/bitmap_font.h"
 #include "engine/resource_manager.h"
@@ -30,16 +32,16 @@ CSeedShop::CSeedShop() {
     if (gResourceManager) font = gResourceManager->GetFont(L"money");
 }
 
-int CSeedShop::SeedPrice(const TiXmlDocument* costs, int type) {
-    const TiXmlElement* seeds = costs ? costs->FirstChildElement("Seeds") : nullptr;
+int CSeedShop::SeedPrice(const tinyxml2::XMLDocument* costs, int type) {
+    const tinyxml2::XMLElement* seeds = costs ? costs->FirstChildElement("Seeds") : nullptr;
     const std::string name = "Type" + std::to_string(type);
-    const TiXmlElement* item = seeds ? seeds->FirstChildElement(name.c_str()) : nullptr;
+    const tinyxml2::XMLElement* item = seeds ? seeds->FirstChildElement(name.c_str()) : nullptr;
     int price = 0;
-    if (item) item->QueryIntAttribute("Cost", &price);
+    if (item) QueryIntAttribute(item, "Cost", &price);
     return price;
 }
 
-void CSeedShop::Add(int type, const TiXmlDocument* costs) {
+void CSeedShop::Add(int type, const tinyxml2::XMLDocument* costs) {
     if (type < 1 || type > SEED_TYPES || count >= MAX_ENTRIES) return;
     Entry& entry = entries[count];
     entry.type = type;

@@ -10,7 +10,7 @@
 #include "engine/sprite.h"
 
 class BitmapFont;
-class TiXmlDocument;
+namespace tinyxml2 { class XMLDocument; }
 
 class CSeedShop {
 public:
@@ -48,11 +48,11 @@ public:
 
     // The price of sowing one bed of a seed type: "Cost" of "Type<type>" under
     // "Seeds" in the costs document (0 when missing).
-    static int SeedPrice(const TiXmlDocument* costs, int type);
+    static int SeedPrice(const tinyxml2::XMLDocument* costs, int type);
 
     // Appends a seed type (its price from costs); ignored for a type outside
     // 1..17 and once the panel is full.
-    void Add(int type, const TiXmlDocument* costs);
+    void Add(int type, const tinyxml2::XMLDocument* costs);
     // Chooses the plate for the number of entries (none for 0 or 7).
     void Finish();
     void Hover(float dt, float mx, float my);

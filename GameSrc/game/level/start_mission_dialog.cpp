@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include <tinyxml.h>
+#include <tinyxml2.h>
 
 #include "engine/bitmap_font.h"
 #include "engine/resource_manager.h"
@@ -67,7 +67,7 @@ CStartMissionDialog::CStartMissionDialog()
     clockFont = gResourceManager->GetFont(L"clock");
 }
 
-void CStartMissionDialog::setUp(const TiXmlElement* levelElement, float toX, float toY) {
+void CStartMissionDialog::setUp(const tinyxml2::XMLElement* levelElement, float toX, float toY) {
     deliveryX = toX;
     deliveryY = toY;
     goalLineCount = goodsCount = 0;
@@ -78,10 +78,10 @@ void CStartMissionDialog::setUp(const TiXmlElement* levelElement, float toX, flo
     fadeDirection = FADE_DONE;
     buttonHovered = goodsFlying = done = false;
     if (levelElement) {
-        for (const TiXmlElement* start = levelElement->FirstChildElement("Start"); start && goodsCount < MAX_GOODS;
+        for (const tinyxml2::XMLElement* start = levelElement->FirstChildElement("Start"); start && goodsCount < MAX_GOODS;
              start = start->NextSiblingElement("Start"))
             goods[goodsCount++] = {ReadIntAttribute(start, "Type"), ReadIntAttribute(start, "Count")};
-        for (const TiXmlElement* need = levelElement->FirstChildElement("Need"); need && goalLineCount < MAX_GOAL_LINES;
+        for (const tinyxml2::XMLElement* need = levelElement->FirstChildElement("Need"); need && goalLineCount < MAX_GOAL_LINES;
              need = need->NextSiblingElement("Need"))
             goalLines[goalLineCount++] = {ReadIntAttribute(need, "Type"), ReadIntAttribute(need, "Count")};
     }

@@ -15,7 +15,7 @@
 
 class BitmapFont;
 class CMissionGoals;
-class TiXmlElement;
+namespace tinyxml2 { class XMLElement; }
 
 class CStartMissionDialog {
 public:
@@ -70,7 +70,7 @@ public:
     // At the level start: the level's "Start" goods (the first six) and its
     // "Need" list (the first six), and the warehouse's delivery point, where
     // the goods fly. The flight paths are computed here.
-    void setUp(const TiXmlElement* levelElement, float deliveryX, float deliveryY);
+    void setUp(const tinyxml2::XMLElement* levelElement, float deliveryX, float deliveryY);
     // When the level has loaded: the window fades in for level levelIndex.
     void show(int levelIndex, float goldTime);
 

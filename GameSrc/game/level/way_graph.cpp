@@ -18,7 +18,7 @@
 #include <climits>
 #include <cmath>
 
-#include <tinyxml.h>
+#include <tinyxml2.h>
 
 #include "engine/engine.h"
 #include "shell/game_globals.h"
@@ -58,7 +58,7 @@ struct FloodRecord {
 
 // ---- building ----------------------------------------------------------------------
 
-void CWayGraph::Build(const TiXmlElement* ways) {
+void CWayGraph::Build(const tinyxml2::XMLElement* ways) {
     points.clear();
     authoredArcs.clear();
     nodes.clear();
@@ -90,10 +90,10 @@ void CWayGraph::Build(const TiXmlElement* ways) {
     LinkNodes();
 }
 
-void CWayGraph::ReadPoints(const TiXmlElement* ways) {
-    const TiXmlElement* list = ways->FirstChildElement("Points");
+void CWayGraph::ReadPoints(const tinyxml2::XMLElement* ways) {
+    const tinyxml2::XMLElement* list = ways->FirstChildElement("Points");
     if (!list) return;
-    for (const TiXmlElement* e = list->FirstChildElement("Point"); e; e = e->NextSiblingElement("Point")) {
+    for (const tinyxml2::XMLElement* e = list->FirstChildElement("Point"); e; e = e->NextSiblingElement("Point")) {
         int position = static_cast<int>(points.size());
         Point point;
         point.num = ReadIntAttribute(e, "Num");
@@ -114,13 +114,13 @@ void CWayGraph::ReadPoints(const TiXmlElement* ways) {
     }
 }
 
-void CWayGraph::ReadArcs(const TiXmlElement* ways) {
-    const TiXmlElement* list = ways->FirstChildElement("Arcs");
+void CWayGraph::ReadArcs(const tinyxml2::XMLElement* ways) {
+    const tinyxml2::XMLElement* list = ways->FirstChildElement("Arcs");
     if (!list) return;
     const int count = static_cast<int>(points.size());
     std::vector<bool> fullLogged(points.size(), false);
     int index = 0;
-    for (const TiXmlElement* e = list->FirstChildElement("Arc"); e; e = e->NextSiblingElement("Arc"), ++index) {
+    for (const tinyxml2::XMLElement* e = list->FirstChildElement("Arc"); e; e = e->NextSiblingElement("Arc"), ++index) {
         int beg = ReadIntAttribute(e, "Beg");
         int end = ReadIntAttribute(e, "End");
         if (beg < 0 || beg >= count || end < 0 || end >= count) {

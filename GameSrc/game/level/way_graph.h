@@ -8,7 +8,7 @@
 #include <array>
 #include <vector>
 
-class TiXmlElement;
+namespace tinyxml2 { class XMLElement; }
 
 class CWayGraph {
 public:
@@ -75,7 +75,7 @@ public:
     // Builds the whole graph from a "WAYS" element, replacing what was there.
     // Damaged documents are built as far as they are safe; each refusal is
     // logged.
-    void Build(const TiXmlElement* ways);
+    void Build(const tinyxml2::XMLElement* ways);
 
     // Index of the node whose key equals the point number, or -1.
     int NodeOfPoint(int pointNumber) const;
@@ -121,8 +121,8 @@ private:
         float length = 0.0f;
     };
 
-    void ReadPoints(const TiXmlElement* ways);
-    void ReadArcs(const TiXmlElement* ways);
+    void ReadPoints(const tinyxml2::XMLElement* ways);
+    void ReadArcs(const tinyxml2::XMLElement* ways);
     bool IsKeyPoint(int position) const;
     std::vector<Way> Flood() const;
     void MakeArc(const Way& way);

@@ -7,7 +7,9 @@
 #include <utility>
 #include <string>
 
-#include <tinyxml.h>
+#include <tinyxml2.h>
+
+#include "engine/xml_text.h"
 
 #include "engine/resource_manager.h"
 #include "shell/backdrop.h"
@@ -38,18 +40,18 @@ void CWorkers::Load() {
     animationRate = WALK_FPS;
 }
 
-void CWorkers::ReadPrices(const TiXmlElement* workersElement) {
+void CWorkers::ReadPrices(const tinyxml2::XMLElement* workersElement) {
     hirePrices.fill(0);
     if (!workersElement) return;
     for (int i = 0; i < MAX_WORKERS; ++i) {
         const std::string name = "W" + std::to_string(i + 1);
-        const TiXmlElement* price = workersElement->FirstChildElement(name.c_str());
-        if (price) price->QueryIntAttribute("Cost", &hirePrices[i]);
+        const tinyxml2::XMLElement* price = workersElement->FirstChildElement(name.c_str());
+        if (price) QueryIntAttribute(price, "Cost", &hirePrices[i]);
     }
 }
 
 void CWorkers::StartLevel(int season) {
-    const TiXmlElement* ways = nullptr;
+    const tinyxml2::XMLElement* ways = nullptr;
     if (waysDocument && season >= 0 && season < SEASONS) {
         ways = waysDocument->FirstChildElement("WAYS");
         for (int i = 0; i < season && ways; ++i) ways = ways->NextSiblingElement("WAYS");

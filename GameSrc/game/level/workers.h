@@ -12,8 +12,8 @@
 #include "engine/frame_animation.h"
 #include "level/way_graph.h"
 
-class TiXmlDocument;
-class TiXmlElement;
+namespace tinyxml2 { class XMLDocument; }
+namespace tinyxml2 { class XMLElement; }
 
 // One worker slot.
 struct Worker {
@@ -70,7 +70,7 @@ public:
     // Reads "ways_xml", "worker_walk_xml" and "worker_walk_tex"; base speeds.
     void Load();
     // The 20 hire prices from the costs document's "Workers" element ("W1".."W20").
-    void ReadPrices(const TiXmlElement* workersElement);
+    void ReadPrices(const tinyxml2::XMLElement* workersElement);
     // Builds the way graph of the season's "WAYS" element (0..4).
     void StartLevel(int season);
     void SetSpeed(float upgradeValue);
@@ -94,7 +94,7 @@ public:
     static int MovementSector(int segmentSector, bool forward);
 
     CWayGraph graph;
-    std::unique_ptr<TiXmlDocument> waysDocument;
+    std::unique_ptr<tinyxml2::XMLDocument> waysDocument;
     std::array<int, MAX_WORKERS> hirePrices{};
     std::array<Worker, MAX_WORKERS> workers;
     int workerCount = 0;

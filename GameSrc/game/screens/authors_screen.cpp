@@ -3,9 +3,10 @@
 
 #include <algorithm>
 
-#include <tinyxml.h>
+#include <tinyxml2.h>
 
 #include "engine/engine.h"
+#include "engine/xml_text.h"
 #include "engine/resource_manager.h"
 #include "shell/backdrop.h"
 #include "shell/game_globals.h"
@@ -30,11 +31,11 @@ const std::array<CAuthorFigure::Placement, CAuthorsScreen::FIGURES> CAuthorsScre
 CAuthorsScreen::CAuthorsScreen() : CAuthorsScreen(FramesDocument()) {}
 
 CAuthorsScreen::CAuthorsScreen(const char* framesDocument) {
-    TiXmlDocument document;
-    if (framesDocument) document.Parse(framesDocument, nullptr, TIXML_ENCODING_LEGACY);
-    const TiXmlElement* root = document.FirstChildElement("Frames");
+    tinyxml2::XMLDocument document;
+    if (framesDocument) ParseXmlText(document, framesDocument);
+    const tinyxml2::XMLElement* root = document.FirstChildElement("Frames");
     const int declared = std::clamp(ReadIntAttribute(root, "NumFrames"), 0, MAX_FRAMES);
-    for (const TiXmlElement* e = root ? root->FirstChildElement("frame") : nullptr;
+    for (const tinyxml2::XMLElement* e = root ? root->FirstChildElement("frame") : nullptr;
          e && static_cast<int>(frames.size()) < declared; e = e->NextSiblingElement("frame")) {
         frames.push_back({ReadIntAttribute(e, "X") + 1, ReadIntAttribute(e, "Y") + 1, ReadIntAttribute(e, "TX") + 1,
                           ReadIntAttribute(e, "TY") + 1, ReadIntAttribute(e, "Width") - 2,

@@ -61,7 +61,7 @@ void CChangePlayerDialog::OpenDialog() {
     CProfiles* store = Profiles();
     if (store) {
         // The document holds at most five players; a hand-edited one with more shows its first five.
-        for (const TiXmlElement* p = store->document.FirstChildElement("Profile"); p && playerCount < ROWS;
+        for (const tinyxml2::XMLElement* p = store->document.FirstChildElement("Profile"); p && playerCount < ROWS;
              p = p->NextSiblingElement("Profile")) {
             CPlayerRow& row = rows[static_cast<size_t>(playerCount++)];
             row.used = true;

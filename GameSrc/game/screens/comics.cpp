@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include <tinyxml.h>
+#include <tinyxml2.h>
 
 #include "engine/bitmap_font.h"
 #include "engine/resource_manager.h"
@@ -11,7 +11,7 @@
 #include "shell/game_globals.h"
 #include "shell/profile_document.h"
 #include "shell/texts.h"
-#include "shell/xml_text.h"
+#include "engine/xml_text.h"
 
 namespace {
 
@@ -51,16 +51,16 @@ CComics::CComics(const char* documentText)
 // The document is kept only while it is read; the pages keep their texts.
 void CComics::Read(const char* documentText) {
     if (!documentText) return;
-    TiXmlDocument document;
-    ParseXmlText(document, documentText, TIXML_ENCODING_UTF8);
-    for (const TiXmlElement* p = document.FirstChildElement("Comics"); p; p = p->NextSiblingElement("Comics")) {
+    tinyxml2::XMLDocument document;
+    ParseXmlText(document, documentText);
+    for (const tinyxml2::XMLElement* p = document.FirstChildElement("Comics"); p; p = p->NextSiblingElement("Comics")) {
         if (static_cast<int>(pages.size()) == MAX_PAGES) {
             Log(L"Comics: more than %d pages, the rest are left out.", MAX_PAGES);
             break;
         }
         ComicsPage& page = pages.emplace_back();
         page.texture = WideCut(p->Attribute("texture"), MAX_TEXTURE_CHARS);
-        for (const TiXmlElement* f = p->FirstChildElement("Frame"); f; f = f->NextSiblingElement("Frame")) {
+        for (const tinyxml2::XMLElement* f = p->FirstChildElement("Frame"); f; f = f->NextSiblingElement("Frame")) {
             if (static_cast<int>(page.frames.size()) == MAX_FRAMES) {
                 Log(L"Comics: page %d has more than %d frames, the rest are left out.",
                     static_cast<int>(pages.size()) - 1, MAX_FRAMES);
@@ -70,7 +70,7 @@ void CComics::Read(const char* documentText) {
             frame.texture = WideCut(f->Attribute("texture"), MAX_TEXTURE_CHARS);
             frame.x = static_cast<float>(ReadIntAttribute(f, "X"));
             frame.y = static_cast<float>(ReadIntAttribute(f, "Y"));
-            for (const TiXmlElement* t = f->FirstChildElement("Text"); t; t = t->NextSiblingElement("Text")) {
+            for (const tinyxml2::XMLElement* t = f->FirstChildElement("Text"); t; t = t->NextSiblingElement("Text")) {
                 if (static_cast<int>(frame.captions.size()) == MAX_CAPTIONS) {
                     Log(L"Comics: a frame of page %d has more than %d texts, the rest are left out.",
                         static_cast<int>(pages.size()) - 1, MAX_CAPTIONS);

@@ -4,9 +4,10 @@
 #include <algorithm>
 #include <string>
 
-#include <tinyxml.h>
+#include <tinyxml2.h>
 
 #include "engine/bitmap_font.h"
+#include "engine/xml_text.h"
 #include "engine/engine.h"
 #include "engine/resource_manager.h"
 #include "level/font_style.h"
@@ -51,9 +52,9 @@ const std::array<CRainCloud::Place, CMap::RAIN_CLOUDS> CMap::RAIN_PLACES = {{
     {699, 518, 260, 110, L"cloud_another_tex", 330, 284, 658, 390, 753, 482, 30},
 }};
 
-CMap::CMap(const TiXmlDocument* levelDocument) : CMap(levelDocument, MapDocumentText()) {}
+CMap::CMap(const tinyxml2::XMLDocument* levelDocument) : CMap(levelDocument, MapDocumentText()) {}
 
-CMap::CMap(const TiXmlDocument* levelDocument, const char* mapDocumentText)
+CMap::CMap(const tinyxml2::XMLDocument* levelDocument, const char* mapDocumentText)
     : snowCloud(SNOW_SEED),
       waterScroll(0.0f, 0.0f, VIRTUAL_WIDTH, VIRTUAL_HEIGHT, WATER_SPEED_U, WATER_SPEED_V),
       pointsBackground(GameTexture(L"map_points_bg_tex"), POINTS_PANEL_TX, POINTS_PANEL_TY, POINTS_PANEL_W,
@@ -81,12 +82,12 @@ CMap::CMap(const TiXmlDocument* levelDocument, const char* mapDocumentText)
 // The level document and the map document are read side by side: level n's
 // season from the first, its buoy's place from the second. A map document
 // with fewer places leaves the later levels without a buoy.
-void CMap::ReadDocuments(const TiXmlDocument* levelDocument, const char* mapDocumentText) {
-    TiXmlDocument mapDocument;
-    if (mapDocumentText) mapDocument.Parse(mapDocumentText, nullptr, TIXML_ENCODING_UTF8);
-    const TiXmlElement* place = mapDocument.FirstChildElement("Level");
+void CMap::ReadDocuments(const tinyxml2::XMLDocument* levelDocument, const char* mapDocumentText) {
+    tinyxml2::XMLDocument mapDocument;
+    if (mapDocumentText) ParseXmlText(mapDocument, mapDocumentText);
+    const tinyxml2::XMLElement* place = mapDocument.FirstChildElement("Level");
     buoys.reserve(LEVELS);
-    for (const TiXmlElement* level = levelDocument ? levelDocument->FirstChildElement("Level") : nullptr;
+    for (const tinyxml2::XMLElement* level = levelDocument ? levelDocument->FirstChildElement("Level") : nullptr;
          level && levelCount < LEVELS; level = level->NextSiblingElement("Level")) {
         const int season = level_definition::SeasonOf(level);
         ++seasons[season].levelCount;
@@ -102,7 +103,7 @@ void CMap::ReadDocuments(const TiXmlDocument* levelDocument, const char* mapDocu
     }
 }
 
-void CMap::ReadAwards(const TiXmlElement* awardsElement) {
+void CMap::ReadAwards(const tinyxml2::XMLElement* awardsElement) {
     for (int i = 0; i < AWARDS; ++i) {
         const std::string name = "A" + std::to_string(i + 1);
         // An award never takes points away: a negative figure would count the display down forever.
@@ -120,9 +121,9 @@ int CMap::SeasonOfLevel(int n) const {
     return -1;
 }
 
-void CMap::ReadProgress(const TiXmlElement* firstRecord, bool afterWin) {
+void CMap::ReadProgress(const tinyxml2::XMLElement* firstRecord, bool afterWin) {
     wonCount = 0;
-    for (const TiXmlElement* record = firstRecord; record && wonCount < levelCount;
+    for (const tinyxml2::XMLElement* record = firstRecord; record && wonCount < levelCount;
          record = record->NextSiblingElement("Level")) {
         buoys[wonCount].SetResult(ReadIntAttribute(record, "Rang"),
                                   static_cast<float>(ReadRealAttribute(record, "Time")));

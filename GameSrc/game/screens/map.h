@@ -29,8 +29,8 @@
 #include "shell/yes_no_dialog.h"
 
 class BitmapFont;
-class TiXmlDocument;
-class TiXmlElement;
+namespace tinyxml2 { class XMLDocument; }
+namespace tinyxml2 { class XMLElement; }
 
 class CMap {
 public:
@@ -108,18 +108,18 @@ public:
 
     // Built from the level document's "Level" elements (their "Season") and the
     // map document "map_info_xml" (the buoys' places).
-    explicit CMap(const TiXmlDocument* levelDocument);
+    explicit CMap(const tinyxml2::XMLDocument* levelDocument);
     // The same with the map document's text (null: no buoys).
-    CMap(const TiXmlDocument* levelDocument, const char* mapDocumentText);
+    CMap(const tinyxml2::XMLDocument* levelDocument, const char* mapDocumentText);
     CMap(const CMap&) = delete;
     CMap& operator=(const CMap&) = delete;
 
     // The awards' points: "A1".."A6" of the costs document's "Awards" element.
-    void ReadAwards(const TiXmlElement* awardsElement);
+    void ReadAwards(const tinyxml2::XMLElement* awardsElement);
     // Reads the won levels from the first "Level" record of a profile's
     // "Progress" on; after a won level (afterWin) newly earned awards are new
     // and paid at once; otherwise an award still being handed out is dropped.
-    void ReadProgress(const TiXmlElement* firstRecord, bool afterWin);
+    void ReadProgress(const tinyxml2::XMLElement* firstRecord, bool afterWin);
     // ReadProgress on the current player's profile.
     void ReadCurrentProgress(bool afterWin);
     // The season (0..4) of level n; -1 beyond the last level.
@@ -174,7 +174,7 @@ public:
     CMapButtonBar buttonBar;  // Menu, Garage, Room, Play, Shop
 
 private:
-    void ReadDocuments(const TiXmlDocument* levelDocument, const char* mapDocumentText);
+    void ReadDocuments(const tinyxml2::XMLDocument* levelDocument, const char* mapDocumentText);
     void DecideAwards(bool afterWin);
     // Drops the award card, the coin and the count of the player read before.
     void ForgetHandOut();

@@ -13,18 +13,18 @@
 #include "shell/profiles.h"
 #include "shell/texts.h"
 #include "shell/upgrades.h"
-#include "shell/xml_text.h"
+#include "engine/xml_text.h"
 
 namespace {
 
 const std::wstring NO_TEXT;
 
-int IntAttribute(const TiXmlElement* e, const char* name) {
+int IntAttribute(const tinyxml2::XMLElement* e, const char* name) {
     const char* text = e->Attribute(name);
     return text ? std::atoi(text) : 0;
 }
 
-float RealAttribute(const TiXmlElement* e, const char* name) {
+float RealAttribute(const tinyxml2::XMLElement* e, const char* name) {
     const char* text = e->Attribute(name);
     return text ? static_cast<float>(std::atof(text)) : 0.0f;
 }
@@ -48,13 +48,13 @@ void Log(const wchar_t* text) {
 
 CTutorial::CTutorial() {
     ReadTexts(gEngine ? std::wstring(gEngine->Resource_MakePath(TEXTS_FILE)) : TEXTS_FILE);
-    std::unique_ptr<TiXmlDocument> loaded(LoadDataDocument(L"tutorial_xml"));
-    document = *loaded;
+    std::unique_ptr<tinyxml2::XMLDocument> loaded(LoadDataDocument(L"tutorial_xml"));
+    loaded->DeepCopy(&document);
 }
 
 CTutorial::CTutorial(const char* documentText, const std::wstring& textsPath) {
     ReadTexts(textsPath);
-    if (documentText) ParseXmlText(document, documentText, TIXML_DEFAULT_ENCODING);
+    if (documentText) ParseXmlText(document, documentText);
 }
 
 void CTutorial::ReadTexts(const std::wstring& enginePath) {
@@ -107,7 +107,7 @@ void CTutorial::Start(int levelIndex) {
     steps.clear();
     const int n = levelIndex + 1;
     const std::string name = "Level_" + std::to_string(n);
-    const TiXmlElement* lesson = document.FirstChildElement(name.c_str());
+    const tinyxml2::XMLElement* lesson = document.FirstChildElement(name.c_str());
     if (!lesson) {
         active = false;
         return;
@@ -128,10 +128,10 @@ void CTutorial::Start(int levelIndex) {
     NextStep();
 }
 
-void CTutorial::ReadSteps(const TiXmlElement* lesson, int lessonNumber) {
+void CTutorial::ReadSteps(const tinyxml2::XMLElement* lesson, int lessonNumber) {
     const int textId = IntAttribute(lesson, "Text_ID");
     const float okShift = WarehouseOkShift();
-    for (const TiXmlElement* item = lesson->FirstChildElement("Item"); item; item = item->NextSiblingElement("Item")) {
+    for (const tinyxml2::XMLElement* item = lesson->FirstChildElement("Item"); item; item = item->NextSiblingElement("Item")) {
         if (static_cast<int>(steps.size()) == MAX_STEPS) {
             if (gEngine) gEngine->System_Log(L"Tutorial: lesson %d has more than %d steps; the rest are left out.",
                                              lessonNumber, MAX_STEPS);

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include <tinyxml.h>
+#include <tinyxml2.h>
 
 #include "screens/tutorial_arrow.h"
 #include "screens/tutorial_message.h"
@@ -82,7 +82,7 @@ public:
     CTutorialMessage message;
     std::vector<std::vector<std::wstring>> texts;  // groups of lines
     CYesNoDialog skipDialog;
-    TiXmlDocument document;
+    tinyxml2::XMLDocument document;
     int lastAction = -1;
     int stepIndex = -1;
     bool active = false;
@@ -92,7 +92,7 @@ public:
 
 private:
     void ReadTexts(const std::wstring& enginePath);
-    void ReadSteps(const TiXmlElement* lesson, int lessonNumber);
+    void ReadSteps(const tinyxml2::XMLElement* lesson, int lessonNumber);
     void NextStep();
     void ShowStep(TutorialStep& step);
     // The profile's lesson mark, brought into 0..LESSON_MARK_MAX.

@@ -3,12 +3,12 @@
 
 #include "engine/resource_manager.h"
 #include "game_globals.h"
-#include "shell/xml_text.h"
+#include "engine/xml_text.h"
 
-TiXmlDocument* LoadDataDocument(const wchar_t* resourceName) {
-    TiXmlDocument* document = new TiXmlDocument;
+tinyxml2::XMLDocument* LoadDataDocument(const wchar_t* resourceName) {
+    tinyxml2::XMLDocument* document = new tinyxml2::XMLDocument;
     // The engine ends every loaded file with a zero byte, so the bytes read as text.
     const char* text = gResourceManager ? static_cast<const char*>(gResourceManager->GetFileData(resourceName, 0)) : nullptr;
-    if (text) ParseXmlText(*document, text, TIXML_DEFAULT_ENCODING);
+    if (text) ParseXmlText(*document, text);
     return document;
 }

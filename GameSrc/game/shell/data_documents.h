@@ -2,9 +2,9 @@
 // as raw bytes (the level document, the costs document, the text table...).
 #pragma once
 
-class TiXmlDocument;
+namespace tinyxml2 { class XMLDocument; }
 
 // A new document parsed from the resource's bytes (group 0). A missing
 // resource (logged by the resource manager) or bad XML leaves the document
 // empty; the caller owns the result, which is never null.
-TiXmlDocument* LoadDataDocument(const wchar_t* resourceName);
+tinyxml2::XMLDocument* LoadDataDocument(const wchar_t* resourceName);

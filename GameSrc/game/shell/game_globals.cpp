@@ -19,7 +19,7 @@ bool levelFinished = false;
 bool worldRunning = true;
 bool quitRequested = false;
 float musicTimer = 0.0f;
-const TiXmlElement* LevelElement = nullptr;
+const tinyxml2::XMLElement* LevelElement = nullptr;
 
 CScreenFader* gScreenFader = nullptr;
 CDimmer* gDimmer = nullptr;
@@ -28,8 +28,8 @@ CLogoProgress* gLogoProgress = nullptr;
 CSplash* gSplash = nullptr;
 CProfiles* gProfiles = nullptr;
 
-TiXmlDocument* levelDocument = nullptr;
-TiXmlDocument* costsDocument = nullptr;
+tinyxml2::XMLDocument* levelDocument = nullptr;
+tinyxml2::XMLDocument* costsDocument = nullptr;
 CTexts* gTexts = nullptr;
 CLevelHint* gLevelHint = nullptr;
 CProductCatalog* gProductCatalog = nullptr;

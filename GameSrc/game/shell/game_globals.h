@@ -8,7 +8,7 @@
 
 class Engine;
 class ResourceManager;
-class TiXmlDocument;
+namespace tinyxml2 { class XMLDocument; }
 class Sprite;
 class Animation;
 class CScreenFader;
@@ -32,7 +32,7 @@ class CProductHint;
 class CFlyingIcons;
 class CCursorMessage;
 class CStatusPanel;
-class TiXmlElement;
+namespace tinyxml2 { class XMLElement; }
 class CUpgrades;
 class CWorkers;
 class CHireWorkerButton;
@@ -95,7 +95,7 @@ extern bool worldRunning;
 extern bool quitRequested;
 extern float musicTimer;  // seconds left in the level's music cycle
 // The "Level" element of the level being played (selected at its start).
-extern const TiXmlElement* LevelElement;
+extern const tinyxml2::XMLElement* LevelElement;
 
 // ---- single-instance objects ---------------------------------------------------
 extern CScreenFader* gScreenFader;
@@ -105,8 +105,8 @@ extern CLogoProgress* gLogoProgress;
 extern CSplash* gSplash;
 extern CProfiles* gProfiles;
 
-extern TiXmlDocument* levelDocument;
-extern TiXmlDocument* costsDocument;
+extern tinyxml2::XMLDocument* levelDocument;
+extern tinyxml2::XMLDocument* costsDocument;
 extern CTexts* gTexts;
 extern CLevelHint* gLevelHint;
 extern CLoadingScreen* gLoadingScreen;

@@ -5,7 +5,7 @@
 #include <climits>
 #include <cmath>
 
-#include <tinyxml.h>
+#include <tinyxml2.h>
 
 #include "shell/profile_document.h"
 
@@ -31,7 +31,7 @@ int LevelScore(double seconds, double goldTime) {
     return TruncateToInt(seconds < goldTime ? GoldScore(seconds, goldTime) : OvertimeScore(seconds, goldTime));
 }
 
-int RatingTotal(const TiXmlElement* level, const TiXmlElement* record) {
+int RatingTotal(const tinyxml2::XMLElement* level, const tinyxml2::XMLElement* record) {
     long long total = 0;
     for (; level && record; level = level->NextSiblingElement("Level"), record = record->NextSiblingElement("Level")) {
         const double goldTime = ReadIntAttribute(level, "GoldTime");
@@ -45,11 +45,11 @@ int RatingTotal(const TiXmlElement* level, const TiXmlElement* record) {
     return static_cast<int>(std::clamp<long long>(total, INT_MIN, INT_MAX));
 }
 
-int RatingTotal(const TiXmlDocument* levelDocument, const TiXmlElement* profile) {
+int RatingTotal(const tinyxml2::XMLDocument* levelDocument, const tinyxml2::XMLElement* profile) {
     return RatingTotal(levelDocument ? levelDocument->FirstChildElement("Level") : nullptr, FirstProgressRecord(profile));
 }
 
-const TiXmlElement* FirstProgressRecord(const TiXmlElement* profile) {
-    const TiXmlElement* progress = profile ? profile->FirstChildElement("Progress") : nullptr;
+const tinyxml2::XMLElement* FirstProgressRecord(const tinyxml2::XMLElement* profile) {
+    const tinyxml2::XMLElement* progress = profile ? profile->FirstChildElement("Progress") : nullptr;
     return progress ? progress->FirstChildElement("Level") : nullptr;
 }

@@ -3,8 +3,8 @@
 // end of a level and the upgrade data both count with these.
 #pragma once
 
-class TiXmlDocument;
-class TiXmlElement;
+namespace tinyxml2 { class XMLDocument; }
+namespace tinyxml2 { class XMLElement; }
 
 // Seconds a level may take beyond its golden time and still score.
 constexpr double SCORE_OVERTIME = 600.0;
@@ -17,8 +17,8 @@ int LevelScore(double seconds, double goldTime);
 // The rating total: the level document's "Level" elements and a profile's
 // "Progress" records ("Rang", "Time") walked side by side from the first of
 // each, as far as both go.
-int RatingTotal(const TiXmlElement* firstLevel, const TiXmlElement* firstRecord);
+int RatingTotal(const tinyxml2::XMLElement* firstLevel, const tinyxml2::XMLElement* firstRecord);
 // The rating total of a profile ("Profile" element) against the level document.
-int RatingTotal(const TiXmlDocument* levelDocument, const TiXmlElement* profile);
+int RatingTotal(const tinyxml2::XMLDocument* levelDocument, const tinyxml2::XMLElement* profile);
 // The first "Level" record of a profile's "Progress", or null.
-const TiXmlElement* FirstProgressRecord(const TiXmlElement* profile);
+const tinyxml2::XMLElement* FirstProgressRecord(const tinyxml2::XMLElement* profile);

@@ -3,6 +3,7 @@
 
 #include "platform/text.h"
 
+#include <cctype>
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
@@ -35,25 +36,48 @@ void AppendEscaped(std::string& out, const std::string& text) {
     }
 }
 
-class ExactPrinter : public TiXmlVisitor {
+// The value of one of a declaration's parts (version="1.0"), empty when it
+// has none: tinyxml2 keeps a declaration as its raw text.
+std::string DeclarationPart(const std::string& declaration, const std::string& name) {
+    size_t i = 3;  // after "xml"
+    while (i < declaration.size()) {
+        while (i < declaration.size() && std::isspace(static_cast<unsigned char>(declaration[i]))) ++i;
+        if (declaration.compare(i, name.size(), name) == 0) {
+            size_t j = i + name.size();
+            while (j < declaration.size() && std::isspace(static_cast<unsigned char>(declaration[j]))) ++j;
+            if (j < declaration.size() && declaration[j] == '=') {
+                ++j;
+                while (j < declaration.size() && std::isspace(static_cast<unsigned char>(declaration[j]))) ++j;
+                if (j < declaration.size() && (declaration[j] == '"' || declaration[j] == '\'')) {
+                    const size_t close = declaration.find(declaration[j], j + 1);
+                    if (close != std::string::npos) return declaration.substr(j + 1, close - j - 1);
+                }
+            }
+        }
+        while (i < declaration.size() && !std::isspace(static_cast<unsigned char>(declaration[i]))) ++i;
+    }
+    return {};
+}
+
+class ExactPrinter : public tinyxml2::XMLVisitor {
 public:
     std::string out;
 
-    bool VisitEnter(const TiXmlElement& element, const TiXmlAttribute* attribute) override {
+    bool VisitEnter(const tinyxml2::XMLElement& element, const tinyxml2::XMLAttribute* attribute) override {
         Indent();
         out += '<';
-        out += element.ValueStr();
+        out += element.Value();
         for (; attribute; attribute = attribute->Next()) {
             out += ' ';
-            out += attribute->NameTStr();
+            out += attribute->Name();
             out += "=\"";
-            AppendEscaped(out, attribute->ValueStr());
+            AppendEscaped(out, attribute->Value());
             out += '"';
         }
-        const TiXmlNode* first = element.FirstChild();
+        const tinyxml2::XMLNode* first = element.FirstChild();
         if (!first) {
             out += " />\n";
-        } else if (first == element.LastChild() && first->ToText() && !first->ToText()->CDATA()) {
+        } else if (first == element.LastChild() && first->ToText() && !first->ToText()->CData()) {
             out += '>';
             inlineText_ = true;  // <a>text</a> on one line
         } else {
@@ -63,7 +87,7 @@ public:
         return true;
     }
 
-    bool VisitExit(const TiXmlElement& element) override {
+    bool VisitExit(const tinyxml2::XMLElement& element) override {
         --depth_;
         if (!element.FirstChild()) return true;
         if (inlineText_) {
@@ -72,57 +96,66 @@ public:
             Indent();
         }
         out += "</";
-        out += element.ValueStr();
+        out += element.Value();
         out += ">\n";
         return true;
     }
 
-    bool Visit(const TiXmlText& text) override {
-        if (text.CDATA()) {
+    bool Visit(const tinyxml2::XMLText& text) override {
+        if (text.CData()) {
             Indent();
             out += "<![CDATA[";
-            out += text.ValueStr();
+            out += text.Value();
             out += "]]>\n";
         } else if (inlineText_) {
-            AppendEscaped(out, text.ValueStr());
+            AppendEscaped(out, text.Value());
         } else {
             Indent();
-            AppendEscaped(out, text.ValueStr());
+            AppendEscaped(out, text.Value());
             out += '\n';
         }
         return true;
     }
 
-    bool Visit(const TiXmlDeclaration& declaration) override {
+    // "<?xml ...?>" as its three parts; any other processing instruction as it stands.
+    bool Visit(const tinyxml2::XMLDeclaration& declaration) override {
+        const std::string value = declaration.Value();
         Indent();
-        out += "<?xml";
-        AppendPart(" version=\"", declaration.Version());
-        AppendPart(" encoding=\"", declaration.Encoding());
-        AppendPart(" standalone=\"", declaration.Standalone());
-        out += "?>\n";
+        if (value.compare(0, 3, "xml") == 0 &&
+            (value.size() == 3 || std::isspace(static_cast<unsigned char>(value[3])))) {
+            out += "<?xml";
+            AppendPart(" version=\"", DeclarationPart(value, "version"));
+            AppendPart(" encoding=\"", DeclarationPart(value, "encoding"));
+            AppendPart(" standalone=\"", DeclarationPart(value, "standalone"));
+            out += "?>\n";
+        } else {
+            out += "<?";
+            out += value;
+            out += "?>\n";
+        }
         return true;
     }
 
-    bool Visit(const TiXmlComment& comment) override {
+    bool Visit(const tinyxml2::XMLComment& comment) override {
         Indent();
         out += "<!--";
-        out += comment.ValueStr();
+        out += comment.Value();
         out += "-->\n";
         return true;
     }
 
-    bool Visit(const TiXmlUnknown& unknown) override {
+    bool Visit(const tinyxml2::XMLUnknown& unknown) override {
         Indent();
-        out += '<';
-        out += unknown.ValueStr();
+        out += "<!";
+        out += unknown.Value();
         out += ">\n";
         return true;
     }
 
 private:
     void Indent() { out.append(static_cast<size_t>(depth_) * 4, ' '); }
-    void AppendPart(const char* head, const char* value) {
-        if (!value || !*value) return;
+    void AppendPart(const char* head, const std::string& value) {
+        if (value.empty()) return;
         out += head;
         AppendEscaped(out, value);
         out += '"';
@@ -134,13 +167,13 @@ private:
 
 }  // namespace
 
-std::string PrintXmlDocument(const TiXmlDocument& document) {
+std::string PrintXmlDocument(const tinyxml2::XMLDocument& document) {
     ExactPrinter printer;
     document.Accept(&printer);
     return printer.out;
 }
 
-int ReadIntAttribute(const TiXmlElement* element, const char* name) {
+int ReadIntAttribute(const tinyxml2::XMLElement* element, const char* name) {
     const char* text = element ? element->Attribute(name) : nullptr;
     if (!text) return 0;
     long value = std::strtol(text, nullptr, 10);
@@ -149,19 +182,19 @@ int ReadIntAttribute(const TiXmlElement* element, const char* name) {
     return static_cast<int>(value);
 }
 
-double ReadRealAttribute(const TiXmlElement* element, const char* name) {
+double ReadRealAttribute(const tinyxml2::XMLElement* element, const char* name) {
     const char* text = element ? element->Attribute(name) : nullptr;
     return text ? std::strtod(text, nullptr) : 0.0;
 }
 
-std::string ReadTextAttribute(const TiXmlElement* element, const char* name) {
+std::string ReadTextAttribute(const tinyxml2::XMLElement* element, const char* name) {
     const char* text = element ? element->Attribute(name) : nullptr;
     return text ? std::string(text) : std::string();
 }
 
-TiXmlElement* ChildElement(TiXmlElement* parent, const char* name) {
+tinyxml2::XMLElement* ChildElement(tinyxml2::XMLElement* parent, const char* name) {
     if (!parent) return nullptr;
-    TiXmlElement* child = parent->FirstChildElement(name);
-    if (!child) child = parent->LinkEndChild(new TiXmlElement(name))->ToElement();
+    tinyxml2::XMLElement* child = parent->FirstChildElement(name);
+    if (!child) child = parent->InsertNewChildElement(name);
     return child;
 }

@@ -6,21 +6,20 @@
 
 #include <string>
 
-#include <tinyxml.h>
+#include <tinyxml2.h>
 
 // The document as text, four spaces of indentation per level, no declaration
-// added. Attribute values and texts are fully escaped: TinyXML's own printer
-// passes "&#x" sequences through unescaped, so a player named "&#x41;" would
-// read back as "A".
-std::string PrintXmlDocument(const TiXmlDocument& document);
+// added. Attribute values and texts are fully escaped, so that a player named
+// "&#x41;" reads back as "&#x41;" and not as "A".
+std::string PrintXmlDocument(const tinyxml2::XMLDocument& document);
 
 // The attribute converted as a C integer ("12abc" is 12, "abc" or missing is 0);
 // values beyond the int range are clamped. A null element reads as 0.
-int ReadIntAttribute(const TiXmlElement* element, const char* name);
+int ReadIntAttribute(const tinyxml2::XMLElement* element, const char* name);
 // The attribute converted as a C floating-point number (missing is 0).
-double ReadRealAttribute(const TiXmlElement* element, const char* name);
+double ReadRealAttribute(const tinyxml2::XMLElement* element, const char* name);
 // The attribute's text, empty when missing.
-std::string ReadTextAttribute(const TiXmlElement* element, const char* name);
+std::string ReadTextAttribute(const tinyxml2::XMLElement* element, const char* name);
 
 // The first child element of that name, created (appended) when missing.
-TiXmlElement* ChildElement(TiXmlElement* parent, const char* name);
+tinyxml2::XMLElement* ChildElement(tinyxml2::XMLElement* parent, const char* name);

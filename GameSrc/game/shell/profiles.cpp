@@ -17,7 +17,7 @@
 #include "shell/profile_document.h"
 #include "shell/screen_fader.h"
 #include "shell/sound_board.h"
-#include "shell/xml_text.h"
+#include "engine/xml_text.h"
 
 namespace {
 
@@ -47,36 +47,35 @@ bool OnlyWhiteSpace(const std::string& text) {
     return text.find_first_not_of(" \t\r\n") == std::string::npos;
 }
 
-TiXmlElement NewProfileElement(const std::string& utf8Name) {
-    TiXmlElement profile("Profile");
-    profile.SetAttribute("UserName", utf8Name);
-    profile.SetAttribute("Comics", 0);
-    profile.SetAttribute("Tutorial", 0);
+// Appends a "Profile" with the default values to the document.
+void AppendNewProfile(tinyxml2::XMLDocument& document, const std::string& utf8Name) {
+    tinyxml2::XMLElement* profile = document.NewElement("Profile");
+    document.InsertEndChild(profile);
+    profile->SetAttribute("UserName", utf8Name.c_str());
+    profile->SetAttribute("Comics", 0);
+    profile->SetAttribute("Tutorial", 0);
 
-    TiXmlElement settings("Settings");
-    settings.SetAttribute("Music", 50);
-    settings.SetAttribute("Effect", 70);
-    settings.SetAttribute("Cursor", 1);
-    settings.SetAttribute("Fullscreen", 1);
-    settings.SetAttribute("Mute", 0);
-    settings.SetAttribute("Hint", 1);
-    profile.InsertEndChild(settings);
+    tinyxml2::XMLElement* settings = profile->InsertNewChildElement("Settings");
+    settings->SetAttribute("Music", 50);
+    settings->SetAttribute("Effect", 70);
+    settings->SetAttribute("Cursor", 1);
+    settings->SetAttribute("Fullscreen", 1);
+    settings->SetAttribute("Mute", 0);
+    settings->SetAttribute("Hint", 1);
 
-    TiXmlElement upgrade("Upgrade");
-    upgrade.SetAttribute("Points", 0);
-    upgrade.SetAttribute("Warehouse", 1);
-    upgrade.SetAttribute("GrowthTime", 1);
-    upgrade.SetAttribute("HelicopterSpeed", 1);
-    upgrade.SetAttribute("HelicopterLevel", 1);
-    upgrade.SetAttribute("WorkerSpeed", 1);
-    upgrade.SetAttribute("WorkerBuildSpeed", 1);
-    upgrade.SetAttribute("CarSpeed", "1,1,1,1,1");
-    upgrade.SetAttribute("CarNum", "1,1,1,1,1");
-    upgrade.SetAttribute("CarItemsPerSlot", "1,1,1,1,1");
-    profile.InsertEndChild(upgrade);
+    tinyxml2::XMLElement* upgrade = profile->InsertNewChildElement("Upgrade");
+    upgrade->SetAttribute("Points", 0);
+    upgrade->SetAttribute("Warehouse", 1);
+    upgrade->SetAttribute("GrowthTime", 1);
+    upgrade->SetAttribute("HelicopterSpeed", 1);
+    upgrade->SetAttribute("HelicopterLevel", 1);
+    upgrade->SetAttribute("WorkerSpeed", 1);
+    upgrade->SetAttribute("WorkerBuildSpeed", 1);
+    upgrade->SetAttribute("CarSpeed", "1,1,1,1,1");
+    upgrade->SetAttribute("CarNum", "1,1,1,1,1");
+    upgrade->SetAttribute("CarItemsPerSlot", "1,1,1,1,1");
 
-    profile.InsertEndChild(TiXmlElement("Progress"));
-    return profile;
+    profile->InsertNewChildElement("Progress");
 }
 
 }  // namespace
@@ -110,11 +109,9 @@ void CProfiles::OpenDocument() {
     const std::string text = contents.str();
     if (OnlyWhiteSpace(text)) return;
 
-    ParseXmlText(document, text, TIXML_ENCODING_UTF8);
-    if (document.Error()) {
-        std::string reason = document.ErrorDesc() ? document.ErrorDesc() : "";
+    std::string reason;
+    if (!ParseXmlText(document, text, &reason)) {
         document.Clear();
-        document.ClearError();
         KeepAside(nativePath_, reason.c_str());
     }
 }
@@ -149,19 +146,19 @@ bool CProfiles::Save() {
 
 int CProfiles::ProfileCount() const {
     int count = 0;
-    for (const TiXmlElement* p = document.FirstChildElement("Profile"); p; p = p->NextSiblingElement("Profile"))
+    for (const tinyxml2::XMLElement* p = document.FirstChildElement("Profile"); p; p = p->NextSiblingElement("Profile"))
         ++count;
     return count;
 }
 
-TiXmlElement* CProfiles::ProfileAt(int index) {
+tinyxml2::XMLElement* CProfiles::ProfileAt(int index) {
     if (index < 0) return nullptr;
-    TiXmlElement* p = document.FirstChildElement("Profile");
+    tinyxml2::XMLElement* p = document.FirstChildElement("Profile");
     for (; p && index > 0; --index) p = p->NextSiblingElement("Profile");
     return p;
 }
 
-TiXmlElement* CProfiles::Settings() {
+tinyxml2::XMLElement* CProfiles::Settings() {
     if (!settingsElement) settingsElement = ChildElement(profileElement, "Settings");
     return settingsElement;
 }
@@ -180,10 +177,10 @@ void CProfiles::LoadProfile(int index) {
         steps = engine->Ini_GetInt(INI_SECTION, INI_KEY, -1);
         firstLoad = false;
     }
-    TiXmlElement* profile = document.FirstChildElement("Profile");
+    tinyxml2::XMLElement* profile = document.FirstChildElement("Profile");
     int taken = 0;
     for (; taken < steps; ++taken) {
-        TiXmlElement* next = profile->NextSiblingElement("Profile");
+        tinyxml2::XMLElement* next = profile->NextSiblingElement("Profile");
         if (!next) break;
         profile = next;
     }
@@ -205,15 +202,15 @@ void CProfiles::AddProfile(const wchar_t* name) {
         if (wide.size() > SYSTEM_USER_NAME_CHARS) wide.resize(SYSTEM_USER_NAME_CHARS);
         if (wide.empty()) wide = FALLBACK_USER_NAME;
     }
-    document.InsertEndChild(NewProfileElement(CutUtf8(platform::WideToUtf8(wide), PROFILE_NAME_UTF8_BYTES)));
+    AppendNewProfile(document, CutUtf8(platform::WideToUtf8(wide), PROFILE_NAME_UTF8_BYTES));
     Save();
 }
 
 void CProfiles::DeleteProfile(int index) {
-    TiXmlElement* profile = ProfileAt(index);
+    tinyxml2::XMLElement* profile = ProfileAt(index);
     if (!profile) return;
     if (profile == profileElement) profileElement = settingsElement = nullptr;
-    document.RemoveChild(profile);
+    document.DeleteChild(profile);
     Save();
     LoadProfile(index > 0 ? index - 1 : 0);
 }
@@ -267,7 +264,7 @@ bool CProfiles::ApplyFullscreen(bool wanted) {
 }
 
 void CProfiles::SaveSettings() {
-    TiXmlElement* settings = Settings();
+    tinyxml2::XMLElement* settings = Settings();
     if (!settings) return;
     settings->SetAttribute("Music", static_cast<int>(musicValue));
     settings->SetAttribute("Effect", static_cast<int>(effectValue));
@@ -294,22 +291,21 @@ void CProfiles::SetTutorial(int value) {
 
 void CProfiles::RecordWonLevel(int level, int wonLevels, bool allWon, int medal, float seconds) {
     if (!profileElement) return;
-    TiXmlElement* progress = ChildElement(profileElement, "Progress");
+    tinyxml2::XMLElement* progress = ChildElement(profileElement, "Progress");
     const bool firstWin = level >= wonLevels && !(level == LAST_LEVEL && allWon);
     if (firstWin) {
-        TiXmlElement record("Level");
-        record.SetAttribute("Rang", medal);
-        record.SetDoubleAttribute("Time", seconds);
-        progress->InsertEndChild(record);
+        tinyxml2::XMLElement* record = progress->InsertNewChildElement("Level");
+        record->SetAttribute("Rang", medal);
+        SetDoubleAttribute(record, "Time", seconds);
     } else {
-        TiXmlElement* record = progress->FirstChildElement("Level");
+        tinyxml2::XMLElement* record = progress->FirstChildElement("Level");
         for (int n = level; record && n > 0; --n) record = record->NextSiblingElement("Level");
         if (record) {
             if (ReadIntAttribute(record, "Rang") < medal) {
                 record->SetAttribute("Rang", medal);
-                record->SetDoubleAttribute("Time", seconds);
+                SetDoubleAttribute(record, "Time", seconds);
             } else if (seconds < ReadRealAttribute(record, "Time")) {
-                record->SetDoubleAttribute("Time", seconds);
+                SetDoubleAttribute(record, "Time", seconds);
             }
         }
     }

@@ -7,7 +7,7 @@
 
 #include <string>
 
-#include <tinyxml.h>
+#include <tinyxml2.h>
 
 #include "engine.h"
 
@@ -66,11 +66,11 @@ public:
 
     int ProfileCount() const;
     // The index-th "Profile" element, or null.
-    TiXmlElement* ProfileAt(int index);
+    tinyxml2::XMLElement* ProfileAt(int index);
 
-    TiXmlDocument document;
-    TiXmlElement* profileElement = nullptr;   // the current "Profile"
-    TiXmlElement* settingsElement = nullptr;  // its "Settings" (null when the file lacks it)
+    tinyxml2::XMLDocument document;
+    tinyxml2::XMLElement* profileElement = nullptr;   // the current "Profile"
+    tinyxml2::XMLElement* settingsElement = nullptr;  // its "Settings" (null when the file lacks it)
     int currentIndex = 0;
     bool firstLoad = true;
     std::wstring userName;  // at most USER_NAME_CHARS - 1 characters
@@ -93,7 +93,7 @@ public:
 private:
     void OpenDocument();
     void KeepAside(const std::string& nativePath, const char* reason);
-    TiXmlElement* Settings();
+    tinyxml2::XMLElement* Settings();
 
     Engine* engine;
     std::string nativePath_;

@@ -4,7 +4,7 @@
 #include "engine/resource_manager.h"
 #include "game_globals.h"
 #include "platform/text.h"
-#include "shell/xml_text.h"
+#include "engine/xml_text.h"
 
 namespace {
 
@@ -24,13 +24,11 @@ CTexts::CTexts() {
 CTexts::CTexts(const char* documentText) { Read(documentText); }
 
 void CTexts::Read(const char* documentText) {
-    // Texts keep their spaces and line breaks; the switch stays off for every
-    // document parsed later.
-    TiXmlBase::SetCondenseWhiteSpace(false);
+    // Texts keep their spaces and line breaks (every document does).
     if (!documentText) return;
-    TiXmlDocument document;
-    ParseXmlText(document, documentText, TIXML_DEFAULT_ENCODING);
-    for (TiXmlElement* item = document.FirstChildElement("Itm"); item; item = item->NextSiblingElement("Itm"))
+    tinyxml2::XMLDocument document;
+    ParseXmlText(document, documentText);
+    for (tinyxml2::XMLElement* item = document.FirstChildElement("Itm"); item; item = item->NextSiblingElement("Itm"))
         texts[Convert(item->Attribute("Name"))] = Convert(item->Attribute("Text"));
 }
 

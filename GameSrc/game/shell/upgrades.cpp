@@ -9,13 +9,13 @@
 #include <string>
 #include <string_view>
 
-#include <tinyxml.h>
+#include <tinyxml2.h>
 
 #include "engine/resource_manager.h"
 #include "shell/level_score.h"
 #include "shell/profile_document.h"
 #include "shell/profiles.h"
-#include "shell/xml_text.h"
+#include "engine/xml_text.h"
 
 namespace {
 
@@ -77,16 +77,16 @@ int WholePart(double value) {
     return static_cast<int>(std::clamp(value, static_cast<double>(INT_MIN), static_cast<double>(INT_MAX)));
 }
 
-const TiXmlElement* ListElement(const TiXmlDocument& document, const char* group, const char* list) {
-    const TiXmlElement* parent = document.FirstChildElement(group);
+const tinyxml2::XMLElement* ListElement(const tinyxml2::XMLDocument& document, const char* group, const char* list) {
+    const tinyxml2::XMLElement* parent = document.FirstChildElement(group);
     return parent ? parent->FirstChildElement(list) : nullptr;
 }
 
 // The "UP" elements of a list, no more than a list holds.
 template <typename Visit>
-void ForEachLevel(const TiXmlElement* list, Visit visit) {
+void ForEachLevel(const tinyxml2::XMLElement* list, Visit visit) {
     int k = 0;
-    for (const TiXmlElement* up = list ? list->FirstChildElement(LEVEL_ELEMENT) : nullptr;
+    for (const tinyxml2::XMLElement* up = list ? list->FirstChildElement(LEVEL_ELEMENT) : nullptr;
          up && k < UpgradeList::MAX_LEVELS; up = up->NextSiblingElement(LEVEL_ELEMENT))
         visit(up, k++);
 }
@@ -110,14 +110,14 @@ void CUpgrades::ReadDocument() {
 }
 
 void CUpgrades::ReadDocumentText(const char* text) {
-    TiXmlDocument document;
-    if (text) ParseXmlText(document, text, TIXML_DEFAULT_ENCODING);
+    tinyxml2::XMLDocument document;
+    if (text) ParseXmlText(document, text);
 
     for (int i = 0; i < FARM_LISTS; ++i) {
         UpgradeList& list = List(static_cast<FarmUpgrade>(i));
         list = UpgradeList{};
         ForEachLevel(ListElement(document, FARM_PLACES[i].group, FARM_PLACES[i].list),
-                     [&list](const TiXmlElement* up, int k) {
+                     [&list](const tinyxml2::XMLElement* up, int k) {
                          list.cost[k] = ReadIntAttribute(up, "Cost");
                          list.value[k] = ReadRealAttribute(up, "Value");
                          list.count = k + 1;
@@ -129,7 +129,7 @@ void CUpgrades::ReadDocumentText(const char* text) {
         std::array<UpgradeList, SEASONS>& seasons = Seasons(static_cast<CarUpgrade>(i));
         seasons.fill(UpgradeList{});
         // One "Cost" names the price of the level in every season; the value is the same for all.
-        ForEachLevel(ListElement(document, CAR_GROUP, CAR_PLACES[i].list), [&seasons](const TiXmlElement* up, int k) {
+        ForEachLevel(ListElement(document, CAR_GROUP, CAR_PLACES[i].list), [&seasons](const tinyxml2::XMLElement* up, int k) {
             std::string costText = ReadTextAttribute(up, "Cost");
             if (costText.size() > MAX_CAR_COST_CHARS) costText.resize(MAX_CAR_COST_CHARS);
             int prices = 0;
@@ -144,7 +144,7 @@ void CUpgrades::ReadDocumentText(const char* text) {
     }
 }
 
-void CUpgrades::ApplyProfile(TiXmlElement* element) {
+void CUpgrades::ApplyProfile(tinyxml2::XMLElement* element) {
     upgradeElement = element;
     points = ReadIntAttribute(element, POINTS_ATTRIBUTE);
     for (int i = 0; i < FARM_LISTS; ++i) {
@@ -205,11 +205,11 @@ void CUpgrades::SetLevel(CarUpgrade list, int season, int n) {
     WriteAttribute(list);
 }
 
-void CUpgrades::ComputeRatingTotal(const TiXmlElement* firstLevel, const TiXmlElement* firstRecord) {
+void CUpgrades::ComputeRatingTotal(const tinyxml2::XMLElement* firstLevel, const tinyxml2::XMLElement* firstRecord) {
     ratingTotal = ::RatingTotal(firstLevel, firstRecord);
 }
 
-void CUpgrades::ComputeRatingTotal(const TiXmlDocument* levelDocument) {
+void CUpgrades::ComputeRatingTotal(const tinyxml2::XMLDocument* levelDocument) {
     ratingTotal = ::RatingTotal(levelDocument, profiles ? profiles->profileElement : nullptr);
 }
 

@@ -12,8 +12,8 @@
 
 class CProfiles;
 class ResourceManager;
-class TiXmlDocument;
-class TiXmlElement;
+namespace tinyxml2 { class XMLDocument; }
+namespace tinyxml2 { class XMLElement; }
 
 // One upgrade list: its levels in order and the index of the bought one.
 struct UpgradeList {
@@ -66,7 +66,7 @@ public:
     void ReadDocumentText(const char* text);
     // Keeps the element and reads "Points" and the bought levels from it; a
     // level outside the list is taken as the nearest level it has.
-    void ApplyProfile(TiXmlElement* upgradeElement);
+    void ApplyProfile(tinyxml2::XMLElement* upgradeElement);
     // ApplyProfile with the current profile's "Upgrade" (created when missing).
     void ApplyCurrentProfile();
 
@@ -88,9 +88,9 @@ public:
 
     // The rating total from the level document's first "Level" element and
     // the first "Level" record of the profile's "Progress".
-    void ComputeRatingTotal(const TiXmlElement* firstLevel, const TiXmlElement* firstRecord);
+    void ComputeRatingTotal(const tinyxml2::XMLElement* firstLevel, const tinyxml2::XMLElement* firstRecord);
     // The same for the current profile.
-    void ComputeRatingTotal(const TiXmlDocument* levelDocument);
+    void ComputeRatingTotal(const tinyxml2::XMLDocument* levelDocument);
     int RatingTotal() const { return ratingTotal; }
     int LevelScore(double time, double goldTime) const;
 
@@ -111,7 +111,7 @@ public:
     UpgradeList* List(CarUpgrade list, int season);
     const UpgradeList* List(CarUpgrade list, int season) const;
 
-    TiXmlElement* upgradeElement = nullptr;  // belongs to the profile store's document
+    tinyxml2::XMLElement* upgradeElement = nullptr;  // belongs to the profile store's document
     int points = 0;
     int ratingTotal = 0;
     UpgradeList growthTime, warehouseSize, helicopterSpeed, helicopterLevel, workerSpeed, workerWorkingSpeed;

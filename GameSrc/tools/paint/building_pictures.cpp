@@ -5,7 +5,7 @@
 #include <cctype>
 #include <memory>
 #include <thread>
-#include <tinyxml.h>
+#include <tinyxml2.h>
 
 #include "building_parts.h"
 #include "building_pictures_designs.h"
@@ -66,27 +66,27 @@ void PaintType(const Output& out, const BuildingType& type) {
 std::vector<BuildingType> ReadBuildingTypes(const std::string& contentFolder) {
     const std::string path = contentFolder + "/resource/Data/XML/Buildings.xml";
     const std::string text = ReadWholeFile(path);
-    TiXmlDocument document;
-    document.Parse(text.c_str(), nullptr, TIXML_ENCODING_UTF8);
-    if (document.Error()) Fail("%s, line %d: %s", path.c_str(), document.ErrorRow(), document.ErrorDesc());
+    tinyxml2::XMLDocument document;
+    document.Parse(text.c_str());
+    if (document.Error()) Fail("%s, line %d: %s", path.c_str(), document.ErrorLineNum(), document.ErrorStr());
     std::vector<BuildingType> types;
-    for (const TiXmlElement* e = document.FirstChildElement(); e; e = e->NextSiblingElement()) {
+    for (const tinyxml2::XMLElement* e = document.FirstChildElement(); e; e = e->NextSiblingElement()) {
         BuildingType type;
         type.name = e->Value();
         if (type.name.empty() || type.name.size() > kMaxNameLength)
-            Fail("%s, line %d: a building name of 1..%zu characters is needed", path.c_str(), e->Row(), kMaxNameLength);
+            Fail("%s, line %d: a building name of 1..%zu characters is needed", path.c_str(), e->GetLineNum(), kMaxNameLength);
         type.lowerName = type.name;
         type.lowerName[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(type.lowerName[0])));
-        for (const TiXmlElement* io = e->FirstChildElement("Types_IO"); io; io = io->NextSiblingElement("Types_IO")) {
+        for (const tinyxml2::XMLElement* io = e->FirstChildElement("Types_IO"); io; io = io->NextSiblingElement("Types_IO")) {
             int product = 0;
-            if (io->QueryIntAttribute("Type_out", &product) != TIXML_SUCCESS || product < 1 ||
+            if (io->QueryIntAttribute("Type_out", &product) != tinyxml2::XML_SUCCESS || product < 1 ||
                 product >= kProductTypeCount)
-                Fail("%s, line %d: Type_out must be a product type 1..%d", path.c_str(), io->Row(), kProductTypeCount - 1);
+                Fail("%s, line %d: Type_out must be a product type 1..%d", path.c_str(), io->GetLineNum(), kProductTypeCount - 1);
             if (static_cast<int>(type.products.size()) == kMaxRecipes)
-                Fail("%s, line %d: %s has more than %d recipes", path.c_str(), io->Row(), type.name.c_str(), kMaxRecipes);
+                Fail("%s, line %d: %s has more than %d recipes", path.c_str(), io->GetLineNum(), type.name.c_str(), kMaxRecipes);
             type.products.push_back(product);
         }
-        if (type.products.empty()) Fail("%s, line %d: %s has no recipe", path.c_str(), e->Row(), type.name.c_str());
+        if (type.products.empty()) Fail("%s, line %d: %s has no recipe", path.c_str(), e->GetLineNum(), type.name.c_str());
         types.push_back(type);
     }
     if (types.empty()) Fail("%s: no building types", path.c_str());

@@ -1,6 +1,6 @@
 #include "help_pictures.h"
 
-#include <tinyxml.h>
+#include <tinyxml2.h>
 
 #include <algorithm>
 #include <cmath>
@@ -211,13 +211,13 @@ Box VisibleBox(const Canvas& canvas) {
 // Type number of every building named in the buildings document.
 std::map<std::string, int> TypeNumbers(const std::string& contentFolder) {
     const std::string path = contentFolder + "/resource/Data/XML/Buildings.xml";
-    TiXmlDocument document;
-    document.Parse(ReadWholeFile(path).c_str(), nullptr, TIXML_ENCODING_UTF8);
-    if (document.Error()) Fail("%s: %s", path.c_str(), document.ErrorDesc());
+    tinyxml2::XMLDocument document;
+    document.Parse(ReadWholeFile(path).c_str());
+    if (document.Error()) Fail("%s: %s", path.c_str(), document.ErrorStr());
     std::map<std::string, int> numbers;
-    for (const TiXmlElement* e = document.FirstChildElement(); e; e = e->NextSiblingElement()) {
+    for (const tinyxml2::XMLElement* e = document.FirstChildElement(); e; e = e->NextSiblingElement()) {
         int type = 0;
-        if (e->QueryIntAttribute("Type", &type) != TIXML_SUCCESS) Fail("%s: %s has no Type", path.c_str(), e->Value());
+        if (e->QueryIntAttribute("Type", &type) != tinyxml2::XML_SUCCESS) Fail("%s: %s has no Type", path.c_str(), e->Value());
         numbers[e->Value()] = type;
     }
     return numbers;

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <map>
 #include <set>
-#include <tinyxml.h>
+#include <tinyxml2.h>
 
 #include "tool_error.h"
 
@@ -30,59 +30,59 @@ constexpr SeasonPlaces kPlaces[kFarmSeasons] = {
     {{847, 247, 1000, 395}, {915, 286}, true, false, {}},
 };
 
-void ParseDocument(TiXmlDocument& document, const std::string& path) {
+void ParseDocument(tinyxml2::XMLDocument& document, const std::string& path) {
     const std::string text = ReadWholeFile(path);
-    document.Parse(text.c_str(), nullptr, TIXML_ENCODING_UTF8);
+    document.Parse(text.c_str());
     if (document.Error())
-        Fail("%s, line %d: %s", path.c_str(), document.ErrorRow(), document.ErrorDesc());
+        Fail("%s, line %d: %s", path.c_str(), document.ErrorLineNum(), document.ErrorStr());
 }
 
-int IntAttribute(const TiXmlElement* element, const char* name, const std::string& path) {
+int IntAttribute(const tinyxml2::XMLElement* element, const char* name, const std::string& path) {
     int value = 0;
-    if (element->QueryIntAttribute(name, &value) != TIXML_SUCCESS)
-        Fail("%s, line %d: <%s> needs a whole-number \"%s\"", path.c_str(), element->Row(), element->Value(), name);
+    if (element->QueryIntAttribute(name, &value) != tinyxml2::XML_SUCCESS)
+        Fail("%s, line %d: <%s> needs a whole-number \"%s\"", path.c_str(), element->GetLineNum(), element->Value(), name);
     return value;
 }
 
 void ReadWays(const std::string& path, std::vector<FarmLayout>& layouts) {
-    TiXmlDocument document;
+    tinyxml2::XMLDocument document;
     ParseDocument(document, path);
     int season = 0;
-    for (const TiXmlElement* ways = document.FirstChildElement("WAYS"); ways;
+    for (const tinyxml2::XMLElement* ways = document.FirstChildElement("WAYS"); ways;
          ways = ways->NextSiblingElement("WAYS"), ++season) {
         if (season == kFarmSeasons) Fail("%s: more than %d <WAYS> elements", path.c_str(), kFarmSeasons);
         std::map<int, Spot> points;
-        const TiXmlElement* pointList = ways->FirstChildElement("Points");
-        for (const TiXmlElement* p = pointList ? pointList->FirstChildElement("Point") : nullptr; p;
+        const tinyxml2::XMLElement* pointList = ways->FirstChildElement("Points");
+        for (const tinyxml2::XMLElement* p = pointList ? pointList->FirstChildElement("Point") : nullptr; p;
              p = p->NextSiblingElement("Point"))
             points[IntAttribute(p, "Num", path)] = {double(IntAttribute(p, "X", path)), double(IntAttribute(p, "Y", path))};
-        if (!points.count(0)) Fail("%s, line %d: season %d has no point 0 (the home)", path.c_str(), ways->Row(), season + 1);
+        if (!points.count(0)) Fail("%s, line %d: season %d has no point 0 (the home)", path.c_str(), ways->GetLineNum(), season + 1);
         FarmLayout& layout = layouts[season];
         layout.home = points[0];
-        const TiXmlElement* arcList = ways->FirstChildElement("Arcs");
-        for (const TiXmlElement* a = arcList ? arcList->FirstChildElement("Arc") : nullptr; a;
+        const tinyxml2::XMLElement* arcList = ways->FirstChildElement("Arcs");
+        for (const tinyxml2::XMLElement* a = arcList ? arcList->FirstChildElement("Arc") : nullptr; a;
              a = a->NextSiblingElement("Arc")) {
             const int from = IntAttribute(a, "Beg", path), to = IntAttribute(a, "End", path);
             if (!points.count(from) || !points.count(to))
-                Fail("%s, line %d: the arc %d-%d names a point that does not exist", path.c_str(), a->Row(), from, to);
+                Fail("%s, line %d: the arc %d-%d names a point that does not exist", path.c_str(), a->GetLineNum(), from, to);
             layout.paths.push_back({points[from], points[to]});
         }
-        if (layout.paths.empty()) Fail("%s, line %d: season %d has no arcs", path.c_str(), ways->Row(), season + 1);
+        if (layout.paths.empty()) Fail("%s, line %d: season %d has no arcs", path.c_str(), ways->GetLineNum(), season + 1);
     }
     if (season != kFarmSeasons) Fail("%s: %d <WAYS> elements, the farm has %d seasons", path.c_str(), season, kFarmSeasons);
 }
 
 void ReadLots(const std::string& path, std::vector<FarmLayout>& layouts) {
-    TiXmlDocument document;
+    tinyxml2::XMLDocument document;
     ParseDocument(document, path);
     std::set<std::pair<int, int>> seen[kFarmSeasons];
     int levels = 0;
-    for (const TiXmlElement* level = document.FirstChildElement("Level"); level;
+    for (const tinyxml2::XMLElement* level = document.FirstChildElement("Level"); level;
          level = level->NextSiblingElement("Level"), ++levels) {
         const int season = IntAttribute(level, "Season", path);
         if (season < 1 || season > kFarmSeasons)
-            Fail("%s, line %d: Season %d is not 1..%d", path.c_str(), level->Row(), season, kFarmSeasons);
-        for (const TiXmlElement* b = level->FirstChildElement("Building"); b; b = b->NextSiblingElement("Building")) {
+            Fail("%s, line %d: Season %d is not 1..%d", path.c_str(), level->GetLineNum(), season, kFarmSeasons);
+        for (const tinyxml2::XMLElement* b = level->FirstChildElement("Building"); b; b = b->NextSiblingElement("Building")) {
             const std::pair<int, int> at{IntAttribute(b, "X", path), IntAttribute(b, "Y", path)};
             if (seen[season - 1].insert(at).second)
                 layouts[season - 1].lots.push_back({double(at.first), double(at.second)});

@@ -1,0 +1,165 @@
+// xml_text.cpp — see xml_text.h.
+#include "engine/xml_text.h"
+
+#include <cstdio>
+#include <vector>
+
+namespace {
+
+// Where each complete top-level node of the text ends: after an element's
+// closing tag (or its "/>"), a comment, a CDATA section, a declaration. Quoted
+// attribute values are stepped over whole, so a '>' inside one does not count.
+std::vector<size_t> TopLevelEnds(std::string_view text) {
+    std::vector<size_t> ends;
+    int depth = 0;
+    size_t i = 0;
+    auto skipPast = [&](std::string_view mark) {
+        const size_t at = text.find(mark, i);
+        i = at == std::string_view::npos ? text.size() : at + mark.size();
+    };
+    while (i < text.size()) {
+        if (text[i] != '<') {
+            ++i;
+            continue;
+        }
+        const std::string_view rest = text.substr(i);
+        if (rest.starts_with("<!--")) {
+            skipPast("-->");
+        } else if (rest.starts_with("<![CDATA[")) {
+            skipPast("]]>");
+        } else if (rest.starts_with("<?")) {
+            skipPast("?>");
+        } else if (rest.starts_with("<!")) {
+            skipPast(">");
+        } else if (rest.starts_with("</")) {
+            skipPast(">");
+            --depth;
+        } else {
+            // A start tag: up to its '>' outside quotes.
+            char quote = 0;
+            bool closed = false;
+            for (++i; i < text.size(); ++i) {
+                const char c = text[i];
+                if (quote) {
+                    if (c == quote) quote = 0;
+                } else if (c == '"' || c == '\'') {
+                    quote = c;
+                } else if (c == '>') {
+                    closed = text[i - 1] == '/';
+                    ++i;
+                    break;
+                }
+            }
+            if (!closed) ++depth;
+        }
+        if (depth <= 0) {
+            depth = 0;
+            ends.push_back(i);
+        }
+    }
+    return ends;
+}
+
+// Whether the '&' at text[at] starts an entity the reader knows: a character
+// reference or one of the five named ones.
+bool KnownEntityAt(std::string_view text, size_t at) {
+    const std::string_view rest = text.substr(at + 1);
+    if (rest.starts_with('#')) return true;
+    for (std::string_view name : {"quot;", "amp;", "apos;", "lt;", "gt;"})
+        if (rest.starts_with(name)) return true;
+    return false;
+}
+
+// tinyxml2 9 leaves a stale byte in place of an unknown entity's '&' once an
+// earlier entity has shortened the text ("&lt;&x;" reads "<lx;"); such an '&'
+// has always read as itself. It is written as "&amp;" before parsing, outside
+// comments, CDATA sections and the like, whose text is taken as it stands.
+std::string EscapeUnknownEntities(std::string_view text) {
+    std::string out;
+    out.reserve(text.size() + 16);
+    size_t i = 0;
+    while (i < text.size()) {
+        const std::string_view rest = text.substr(i);
+        std::string_view close;
+        if (rest.starts_with("<!--"))
+            close = "-->";
+        else if (rest.starts_with("<![CDATA["))
+            close = "]]>";
+        else if (rest.starts_with("<?"))
+            close = "?>";
+        else if (rest.starts_with("<!"))
+            close = ">";
+        if (!close.empty()) {
+            const size_t end = text.find(close, i + 2);
+            const size_t stop = end == std::string_view::npos ? text.size() : end + close.size();
+            out.append(text.substr(i, stop - i));
+            i = stop;
+        } else if (text[i] == '&' && !KnownEntityAt(text, i)) {
+            out += "&amp;";
+            ++i;
+        } else {
+            out += text[i++];
+        }
+    }
+    return out;
+}
+
+bool ParsesWhole(tinyxml2::XMLDocument& document, std::string_view text) {
+    document.Clear();
+    if (text.empty()) return true;
+    return document.Parse(text.data(), text.size()) == tinyxml2::XML_SUCCESS;
+}
+
+}  // namespace
+
+bool ParseXmlText(tinyxml2::XMLDocument& document, std::string_view text, std::string* error) {
+    const size_t zero = text.find('\0');
+    if (zero != std::string_view::npos) text = text.substr(0, zero);
+    std::string escaped;
+    if (text.find('&') != std::string_view::npos) {
+        escaped = EscapeUnknownEntities(text);
+        text = escaped;
+    }
+    if (error) error->clear();
+    document.Clear();
+    if (document.Parse(text.data(), text.size()) == tinyxml2::XML_SUCCESS) return true;
+    if (error) *error = document.ErrorStr() ? document.ErrorStr() : "damaged";
+
+    // The reader drops the whole tree at the first fault; keep the complete
+    // top-level nodes before it instead. A prefix that parses stays parseable
+    // when cut at an earlier node's end, so the longest one is found by halving.
+    const std::vector<size_t> ends = TopLevelEnds(text);
+    size_t low = 0, high = ends.size();  // ends[0 .. low) are known to parse
+    while (low < high) {
+        const size_t middle = (low + high) / 2;
+        if (ParsesWhole(document, text.substr(0, ends[middle])))
+            low = middle + 1;
+        else
+            high = middle;
+    }
+    ParsesWhole(document, low > 0 ? text.substr(0, ends[low - 1]) : std::string_view());
+    return false;
+}
+
+bool QueryIntAttribute(const tinyxml2::XMLElement* element, const char* name, int* value) {
+    const char* text = element ? element->Attribute(name) : nullptr;
+    return text && std::sscanf(text, "%d", value) == 1;
+}
+
+bool QueryDoubleAttribute(const tinyxml2::XMLElement* element, const char* name, double* value) {
+    const char* text = element ? element->Attribute(name) : nullptr;
+    return text && std::sscanf(text, "%lf", value) == 1;
+}
+
+bool QueryFloatAttribute(const tinyxml2::XMLElement* element, const char* name, float* value) {
+    double wide = 0.0;
+    if (!QueryDoubleAttribute(element, name, &wide)) return false;
+    *value = static_cast<float>(wide);
+    return true;
+}
+
+void SetDoubleAttribute(tinyxml2::XMLElement* element, const char* name, double value) {
+    char text[64];
+    std::snprintf(text, sizeof text, "%g", value);
+    element->SetAttribute(name, text);
+}
