@@ -4,7 +4,7 @@
 set -euo pipefail
 PACKAGES=(
   build-essential cmake ninja-build pkg-config ccache clang libclang-rt-14-dev
-  libsdl2-dev libepoxy-dev libgl1-mesa-dri zlib1g-dev libminizip-dev libtinyxml-dev
+  libsdl2-dev libepoxy-dev libgl1-mesa-dri zlib1g-dev libminizip-dev libtinyxml2-dev
   libstb-dev libopenmpt-dev libgtest-dev libgmock-dev libbenchmark-dev
   libcairo2-dev libfreetype-dev fonts-dejavu-core fonts-comfortaa libvorbis-dev libogg-dev
   xvfb xauth xdotool zip unzip sox vorbis-tools imagemagick openmpt123
