@@ -6,7 +6,9 @@
 // what a player would have left behind.
 #include <sstream>
 
-#include <tinyxml.h>
+#include <tinyxml2.h>
+
+#include "engine/xml_text.h"
 
 #include "e2e/game_run_fixture.h"
 
@@ -16,8 +18,8 @@ namespace {
 
 // A bought level past the first in any list of the profile's "Upgrade" element
 // (a farm list holds its level, a car list one level per season).
-bool AnyUpgradeBought(const TiXmlElement* upgrade) {
-    for (const TiXmlAttribute* a = upgrade ? upgrade->FirstAttribute() : nullptr; a; a = a->Next()) {
+bool AnyUpgradeBought(const tinyxml2::XMLElement* upgrade) {
+    for (const tinyxml2::XMLAttribute* a = upgrade ? upgrade->FirstAttribute() : nullptr; a; a = a->Next()) {
         if (std::string(a->Name()) == "Points") continue;
         std::istringstream levels(a->Value());
         std::string level;
@@ -43,19 +45,19 @@ TEST_F(AutoplayMeta, TwoLevelsAreEnteredFromTheMapAndThePointsSpentInTheGarage) 
     EXPECT_NE(log.find("Autoplay: garage: bought"), std::string::npos) << log;
     EXPECT_EQ(log.find("locked on the map"), std::string::npos) << "levels in order never need the direct entry";
 
-    TiXmlDocument profiles;
+    tinyxml2::XMLDocument profiles;
     const fs::path document = folder / "profiles" / "Quillmoor" / "Furrowly" / "Profiles.xml";
-    ASSERT_TRUE(profiles.LoadFile(document.string().c_str())) << document;
-    const TiXmlElement* profile = profiles.FirstChildElement("Profile");
+    ASSERT_EQ(profiles.LoadFile(document.string().c_str()), tinyxml2::XML_SUCCESS) << document;
+    const tinyxml2::XMLElement* profile = profiles.FirstChildElement("Profile");
     ASSERT_NE(profile, nullptr);
-    const TiXmlElement* progress = profile->FirstChildElement("Progress");
+    const tinyxml2::XMLElement* progress = profile->FirstChildElement("Progress");
     int won = 0;
-    for (const TiXmlElement* r = progress ? progress->FirstChildElement("Level") : nullptr; r;
+    for (const tinyxml2::XMLElement* r = progress ? progress->FirstChildElement("Level") : nullptr; r;
          r = r->NextSiblingElement("Level"))
         ++won;
     EXPECT_EQ(won, 2) << "levels 1 and 2 recorded as won";
     int comics = 0;
-    profile->QueryIntAttribute("Comics", &comics);
+    QueryIntAttribute(profile, "Comics", &comics);
     EXPECT_EQ(comics, 1) << "the opening comics were passed";
     EXPECT_TRUE(AnyUpgradeBought(profile->FirstChildElement("Upgrade"))) << "no upgrade bought in the garage";
 }
