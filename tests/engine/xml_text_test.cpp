@@ -61,13 +61,14 @@ TEST(XmlText, RealsAreWrittenWithSixSignificantDigits) {
 TEST(XmlText, TextsKeepTheirWhiteSpaceAndEntitiesAreDecoded) {
     tinyxml2::XMLDocument document;
     ASSERT_TRUE(ParseXmlText(document,
-                             "<a>  two  spaces\n and a line </a><b>   </b>"
+                             "<a>  two  spaces\n and a line </a><b> &#9;\n </b>"
                              "<c v=\" x&amp;y &lt;&#x41;&#233; &unknown; & &am\"/><!-- &c; --><d>&lt;&e;</d>"));
     EXPECT_STREQ(document.FirstChildElement("a")->GetText(), "  two  spaces\n and a line ");
-    EXPECT_EQ(document.FirstChildElement("b")->GetText(), nullptr) << "white space alone is no text";
-    EXPECT_STREQ(document.FirstChildElement("c")->Attribute("v"), " x&y <A\xC3\xA9 &unknown; & &am");
+    EXPECT_EQ(document.FirstChildElement("b")->GetText(), nullptr) << "white space alone, decoded or not, is no text";
+    // The '&' of an unknown entity is dropped.
+    EXPECT_STREQ(document.FirstChildElement("c")->Attribute("v"), " x&y <A\xC3\xA9 unknown;  am");
     EXPECT_STREQ(document.FirstChild()->NextSibling()->NextSibling()->NextSibling()->Value(), " &c; ");
-    EXPECT_STREQ(document.FirstChildElement("d")->GetText(), "<&e;");
+    EXPECT_STREQ(document.FirstChildElement("d")->GetText(), "<e;");
 }
 
 TEST(XmlText, DamagedTextsAreReadAsFarAsTheyGo) {

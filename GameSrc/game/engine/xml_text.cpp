@@ -1,6 +1,7 @@
 // xml_text.cpp — see xml_text.h.
 #include "engine/xml_text.h"
 
+#include <cctype>
 #include <cstdio>
 #include <vector>
 
@@ -70,11 +71,12 @@ bool KnownEntityAt(std::string_view text, size_t at) {
     return false;
 }
 
-// tinyxml2 9 leaves a stale byte in place of an unknown entity's '&' once an
-// earlier entity has shortened the text ("&lt;&x;" reads "<lx;"); such an '&'
-// has always read as itself. It is written as "&amp;" before parsing, outside
-// comments, CDATA sections and the like, whose text is taken as it stands.
-std::string EscapeUnknownEntities(std::string_view text) {
+// The '&' of an entity the reader does not know has always been dropped
+// ("&nbsp;" reads "nbsp;"); tinyxml2 9 would leave a stale byte in its place
+// once an earlier entity has shortened the text ("&lt;&x;" reads "<lx;"). It
+// is taken out before parsing, outside comments, CDATA sections and the like,
+// whose text stands as it is.
+std::string DropUnknownEntityAmpersands(std::string_view text) {
     std::string out;
     out.reserve(text.size() + 16);
     size_t i = 0;
@@ -95,13 +97,33 @@ std::string EscapeUnknownEntities(std::string_view text) {
             out.append(text.substr(i, stop - i));
             i = stop;
         } else if (text[i] == '&' && !KnownEntityAt(text, i)) {
-            out += "&amp;";
             ++i;
         } else {
             out += text[i++];
         }
     }
     return out;
+}
+
+bool Blank(const char* text) {
+    for (; *text; ++text)
+        if (!std::isspace(static_cast<unsigned char>(*text))) return false;
+    return true;
+}
+
+// A text that is only white space once its references are decoded ("\n&#9; ")
+// has never been a node; tinyxml2 drops only those that are blank as written.
+void DropBlankTexts(tinyxml2::XMLNode* node) {
+    tinyxml2::XMLNode* child = node->FirstChild();
+    while (child) {
+        tinyxml2::XMLNode* next = child->NextSibling();
+        const tinyxml2::XMLText* text = child->ToText();
+        if (text && !text->CData() && Blank(text->Value()))
+            node->DeleteChild(child);
+        else
+            DropBlankTexts(child);
+        child = next;
+    }
 }
 
 bool ParsesWhole(tinyxml2::XMLDocument& document, std::string_view text) {
@@ -115,14 +137,17 @@ bool ParsesWhole(tinyxml2::XMLDocument& document, std::string_view text) {
 bool ParseXmlText(tinyxml2::XMLDocument& document, std::string_view text, std::string* error) {
     const size_t zero = text.find('\0');
     if (zero != std::string_view::npos) text = text.substr(0, zero);
-    std::string escaped;
+    std::string cleaned;
     if (text.find('&') != std::string_view::npos) {
-        escaped = EscapeUnknownEntities(text);
-        text = escaped;
+        cleaned = DropUnknownEntityAmpersands(text);
+        text = cleaned;
     }
     if (error) error->clear();
     document.Clear();
-    if (document.Parse(text.data(), text.size()) == tinyxml2::XML_SUCCESS) return true;
+    if (document.Parse(text.data(), text.size()) == tinyxml2::XML_SUCCESS) {
+        DropBlankTexts(&document);
+        return true;
+    }
     if (error) *error = document.ErrorStr() ? document.ErrorStr() : "damaged";
 
     // The reader drops the whole tree at the first fault; keep the complete
@@ -138,6 +163,7 @@ bool ParseXmlText(tinyxml2::XMLDocument& document, std::string_view text, std::s
             high = middle;
     }
     ParsesWhole(document, low > 0 ? text.substr(0, ends[low - 1]) : std::string_view());
+    DropBlankTexts(&document);
     return false;
 }
 
