@@ -184,6 +184,7 @@ public:
         if (sampler_) glDeleteSamplers(1, &sampler_);
         sampler_ = 0;
         infos_.clear();
+        info_ = nullptr;
         if (frameDone_) glDeleteSync(frameDone_);
         frameDone_ = nullptr;
         SDL_GL_DeleteContext(context_);
@@ -241,6 +242,7 @@ public:
             // Keep what was drawn, as a managed copy would.
             glBindTexture(GL_TEXTURE_2D, tex->glTexture);
             glGetTexImage(GL_TEXTURE_2D, 0, GL_BGRA, GL_UNSIGNED_BYTE, tex->pixels.data());
+            boundTexture_ = nullptr;  // stage 0 no longer holds the texture the next draw expects
         }
         if (boundTexture_ == tex) boundTexture_ = nullptr;
         if (currentTarget_ == tex) {
