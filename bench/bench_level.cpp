@@ -4,13 +4,17 @@
 // workers kept walking the roads, all four garden rows sown and growing. A
 // frame is the level's update (RunLevelFrame) plus its drawing (DrawLevel)
 // inside a scene; the figure is CPU time per frame, under a clear sky, in a
-// thunderstorm and in snow (the weather at its densest throughout).
+// thunderstorm and in snow (the weather at its densest throughout). The
+// busiest case adds the trade: every car kept on its trip to market, the
+// helicopter kept flying, and the warehouse screen open over the farm (the
+// farm keeps running under it, as the heaviest frame the game could draw).
 //
 // The device is the recording one by default (the cost of the game's own
 // update and draw submission); FURROWLY_BENCH_DEVICE=gl measures offscreen
 // OpenGL instead (with a software rasteriser that includes drawing pixels).
 #include <benchmark/benchmark.h>
 
+#include <array>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -21,12 +25,16 @@
 #include "app/startup_loader.h"
 #include "engine/engine.h"
 #include "level/buildings.h"
+#include "level/car.h"
+#include "level/car_park.h"
+#include "level/helicopter.h"
 #include "level/building.h"
 #include "level/gardens.h"
 #include "level/mission_goals.h"
 #include "level/rain.h"
 #include "level/snow.h"
 #include "level/start_mission_dialog.h"
+#include "level/warehouse_screen.h"
 #include "level/warehouse_store.h"
 #include "level/workers.h"
 #include "platform/clock.h"
@@ -109,15 +117,15 @@ void KeepBusy(int frame) {
             if (gWarehouseStore->countOf(type) < STOCK_PER_TYPE) gWarehouseStore->add(type, STOCK_PER_TYPE);
 }
 
-// The benchmark's argument: the sky over the busy level.
-enum Sky { CLEAR_SKY = 0, STORM = 1, SNOW = 2 };
+// The benchmark's argument: the sky over the busy level, or the storm with the trade.
+enum Sky { CLEAR_SKY = 0, STORM = 1, SNOW = 2, STORM_AND_TRADE = 3 };
 constexpr uint32_t WEATHER_SEED = 7;
 constexpr int EFFECT_VOLUME = 100;
 
 void MakeSky(int sky) {
     delete gWeather;
     gWeather = nullptr;
-    if (sky == STORM) gWeather = new CRain(CRain::STORM, gEngine, WEATHER_SEED, WeatherMusic{}, EFFECT_VOLUME);
+    if (sky == STORM || sky == STORM_AND_TRADE) gWeather = new CRain(CRain::STORM, gEngine, WEATHER_SEED, WeatherMusic{}, EFFECT_VOLUME);
     if (sky == SNOW) gWeather = new CSnow(WEATHER_SEED, WeatherMusic{});
 }
 
@@ -128,12 +136,34 @@ void KeepWeatherDense() {
     gWeather->intensity = CWeather::MAX_INTENSITY;
 }
 
+// Every car on a trip to market and the helicopter in the air, sent again as each comes back.
+constexpr int CAR_SLOTS = 3;
+constexpr int CARGO_VALUE = 500;
+constexpr int HELICOPTER_UNITS = 2;
+
+void KeepTrading() {
+    for (int k = 0; gCarPark && k < gCarPark->count(); ++k)
+        if (!gCarPark->car(k)->isBusy()) gCarPark->car(k)->send(CAR_SLOTS, CARGO_VALUE);
+    if (gHelicopter && !gHelicopter->isAway() && !gHelicopter->boxesOnGround) {
+        std::array<HelicopterLoad, CHelicopter::SLOTS> order{};
+        order[0] = HelicopterLoad{false, CWarehouseStore::MIN_TYPE, HELICOPTER_UNITS};
+        gHelicopter->send(order);
+    }
+}
+
 void BM_BusyLevelFrame(benchmark::State& state) {
     if (!StartBusyLevel()) {
         state.SkipWithError("the level could not be built (is resource/ beside the program?)");
         return;
     }
-    MakeSky(static_cast<int>(state.range(0)));
+    const int sky = static_cast<int>(state.range(0));
+    MakeSky(sky);
+    const bool trade = sky == STORM_AND_TRADE;
+    if (trade) {
+        // All three cars, as the season's car upgrade at its top gives.
+        if (gCarPark) gCarPark->setUp(CurrentSeason, CCarPark::MAX_CARS, 1.0f);
+        if (gWarehouseScreen) gWarehouseScreen->show();
+    }
     int frame = 0;
     int walking = 0;
     for (auto _ : state) {
@@ -141,7 +171,13 @@ void BM_BusyLevelFrame(benchmark::State& state) {
         KeepWeatherDense();
         frameDelta = FRAME_SECONDS;
         hoverFlag = 0;
+        LevelSubState = SubState::Playing;
         RunLevelFrame();
+        if (trade) {
+            KeepTrading();
+            LevelSubState = SubState::Warehouse;
+            gWarehouseScreen->update(frameDelta, mouseX, mouseY);
+        }
         if (gEngine->Gfx_BeginScene(nullptr)) {
             DrawLevel();
             gEngine->Gfx_EndScene();
@@ -151,8 +187,16 @@ void BM_BusyLevelFrame(benchmark::State& state) {
     }
     state.counters["workers_walking"] = walking;
     state.counters["buildings"] = gBuildings->Count();
+    if (trade) {
+        int cars = 0;
+        for (int k = 0; gCarPark && k < gCarPark->count(); ++k) cars += gCarPark->car(k)->isBusy() ? 1 : 0;
+        state.counters["cars_away"] = cars;
+        state.counters["helicopter_away"] = gHelicopter && gHelicopter->isAway() ? 1 : 0;
+    }
+    LevelSubState = SubState::Playing;
 }
-// 0: clear sky, 1: a thunderstorm, 2: snow, both at their densest.
-BENCHMARK(BM_BusyLevelFrame)->Arg(CLEAR_SKY)->Arg(STORM)->Arg(SNOW)->Unit(benchmark::kMicrosecond)->MinTime(3.0);
+// 0: clear sky, 1: a thunderstorm, 2: snow, both at their densest; 3: the
+// thunderstorm with every car and the helicopter away and the warehouse screen open.
+BENCHMARK(BM_BusyLevelFrame)->Arg(CLEAR_SKY)->Arg(STORM)->Arg(SNOW)->Arg(STORM_AND_TRADE)->Unit(benchmark::kMicrosecond)->MinTime(3.0);
 
 }  // namespace

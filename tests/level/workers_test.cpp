@@ -165,6 +165,17 @@ TEST_F(WorkersTest, AWalkerTakesTheJobOnlyWhenStrictlyNearerThanHome) {
     }
 }
 
+// The same job with nobody at home: the walker, though farther from the job
+// than home is, is the free worker the count shows and takes the job.
+TEST_F(WorkersTest, WithNobodyAtHomeAFartherWalkerStillTakesTheJob) {
+    workers->AddWorker();
+    SendOutAndHome(0, LOT_15);
+    RunUntil([&] { return W(0).x < 560.0f; });
+    ASSERT_EQ(workers->FreeCount(), 1);
+    EXPECT_EQ(workers->Assign(CWorkers::JOB_BUILD, LOT_13), 0);
+    EXPECT_EQ(workers->StateOf(0), CWorkers::TO_BUILD);
+}
+
 TEST_F(WorkersTest, OfTwoWalkersAtTheSameDistanceTheLowerIndexGetsTheJob) {
     for (int i = 0; i < 3; ++i) workers->AddWorker();
     // Workers 0 and 1 go out and come back side by side; worker 2 stays home.

@@ -133,6 +133,13 @@ void CMetaPlayer::OnMainMenu() {
 
 // Skipped, as a player may.
 void CMetaPlayer::OnComics() {
+    if (gComics && gComics->Kind() != comicsSkipped) {
+        comicsSkipped = gComics->Kind();
+        const wchar_t* which = comicsSkipped == CComics::OPENING   ? L"the opening comics"
+                               : comicsSkipped == CComics::CLOSING ? L"the closing comics"
+                                                                   : L"a season's comics";
+        gEngine->System_Log(L"Autoplay: %ls (page %d) skipped", which, comicsSkipped);
+    }
     Click(CComics::SKIP_X + CComics::SKIP_WIDTH / 2, CComics::SKIP_Y + CComics::SKIP_HEIGHT / 2);
 }
 

@@ -64,6 +64,7 @@ private:
     bool lockedLogged = false;  // the locked-level entry is logged once
     bool enteredDirectly = false;
     int seasonsSeen = 0;        // won seasons whose room visit is done
+    int comicsSkipped = -1;     // the first page of the comics last skipped (logged once)
     int roomFrames = 0;         // frames spent looking at the room
     int framesWithoutProgress = 0;
     int lastState = -1;

@@ -99,7 +99,8 @@ int CWorkers::Assign(int jobKind, int point, int needed) {
     const int targetPoint = graph.nodes[target].point;
     const float px = graph.PointX(targetPoint), py = graph.PointY(targetPoint);
 
-    // A worker on its way home takes the job only when it is nearer to it than home is.
+    // A worker on its way home takes the job only when it is nearer to it than
+    // home is; otherwise a worker waiting at home does.
     float best = SquaredDistance(px, py, graph.PointX(0), graph.PointY(0));
     int chosen = -1;
     for (int i = 0; i < workerCount; ++i) {
@@ -112,6 +113,20 @@ int CWorkers::Assign(int jobKind, int point, int needed) {
     }
     for (int i = 0; i < workerCount && chosen < 0; ++i)
         if (workers[i].state == AT_HOME) chosen = i;
+    // With nobody at home, the free worker is on its way home farther from
+    // the job than home is: it still takes the job rather than the job being
+    // dropped while the worker count says a worker is free.
+    if (chosen < 0) {
+        float nearest = 0.0f;
+        for (int i = 0; i < workerCount; ++i) {
+            if (workers[i].state != GOING_HOME) continue;
+            const float d = SquaredDistance(workers[i].x, workers[i].y, px, py);
+            if (chosen < 0 || d < nearest) {
+                nearest = d;
+                chosen = i;
+            }
+        }
+    }
     if (chosen < 0) return -1;
 
     const int state = jobKind == JOB_BUILD ? TO_BUILD : TO_PRODUCE;
