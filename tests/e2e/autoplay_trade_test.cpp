@@ -3,7 +3,9 @@
 // but a car back from market earns any), and level 36, whose toy sleds need
 // rope that neither the seed shop nor the level's buildings give, so only the
 // helicopter can bring it. Both levels are still locked on a fresh profile's
-// map, so the autoplayer enters them directly (and logs that).
+// map, so the autoplayer enters them directly (and logs that). And the first
+// level of every later season, each with its own layout, roads, goods and
+// goals, won the same way.
 
 #include "e2e/game_run_fixture.h"
 
@@ -22,6 +24,14 @@ TEST_F(AutoplayTrade, SalesMeetAMoneyGoalAndTheHelicopterBringsWhatCannotBeMade)
 
     const std::string log = ReadLogAscii(folder / "game.log");
     EXPECT_EQ(log.find("Can't find resource"), std::string::npos) << log;
+}
+
+TEST_F(AutoplayTrade, TheFirstLevelOfEveryLaterSeasonIsWon) {
+    const int firstLevels[] = {9, 20, 31, 40};
+    ASSERT_EQ(Run("--autoplay 9,20,31,40 --virtual-clock=40 --draw-every 20"), 0) << ReadBytes(folder / "run.out");
+
+    const std::string report = ReadBytes(folder / "autoplay_report.txt");
+    for (int level : firstLevels) EXPECT_EQ(AutoplayResultOf(report, level), "won") << "level " << level << "\n" << report;
 }
 
 }  // namespace
