@@ -43,19 +43,21 @@ fi
 
 # The log's lines: minute, resident KiB, level last chosen. A level counts as
 # played from the minute another one is chosen after it; a round of the list
-# starts each time its first level is chosen again. The first round loads
-# each level's content for the first time; from the second round on every
-# level has been seen, so growth there is memory kept from level to level.
+# starts each time its first level is chosen again. A level's figure in a
+# round is the most its visit took (a visit's last minute may fall after the
+# level was torn down, when its memory has gone back). Levels differ in what they load, so
+# growth shows as the same level taking more in a later round than in the first.
 first=${levels%%,*}
 awk -v status="$status" -v first="$first" '
 NR == 1 { next }
 {
     minute = $1; mb = $2 / 1024; level = $3
     if (level != last) {
-        if (last != "") ++played
-        last = level
-        if (level == first) { ++rounds; roundMb[rounds] = mb; roundMinute[rounds] = minute; roundPlayed[rounds] = played }
+        if (last != "") { ++played; visitMb[round, last] = visitHigh; seen[last] = 1; if (last + 0 > maxLevel) maxLevel = last + 0 }
+        last = level; visitHigh = 0
+        if (level == first) ++round
     }
+    if (mb > visitHigh) visitHigh = mb
     if (played >= 1 && afterFirst == "") { afterFirst = mb; firstMinute = minute; playedAtFirst = played }
     if (mb > highMb) { highMb = mb; highMinute = minute }
     printf "%6d %8.1f %6d\n", minute, mb, level
@@ -65,14 +67,26 @@ BEGIN { print "minute  rss_MB  level" }
 END {
     print ""
     if (afterFirst == "") { print "the first level did not end within the run"; exit }
-    levels = played - playedAtFirst
     printf "after the first level (minute %d): %.1f MB\n", firstMinute, afterFirst
-    printf "at the end (minute %d): %.1f MB after %d more levels; highest %.1f MB (minute %d)\n", endMinute, endMb, levels, highMb, highMinute
-    if (levels > 0) printf "growth per level after the first: %+.2f MB\n", (endMb - afterFirst) / levels
-    for (r = 2; r <= rounds; ++r) printf "round %d of the levels starts at minute %d: %.1f MB\n", r, roundMinute[r], roundMb[r]
-    # Like with like: the start of the second round against the start of the last.
-    if (rounds >= 3)
-        printf "growth per level from round 2 to round %d (same level, same moment): %+.2f MB\n", rounds,
-               (roundMb[rounds] - roundMb[2]) / (roundPlayed[rounds] - roundPlayed[2])
+    printf "at the end (minute %d): %.1f MB after %d more levels; highest %.1f MB (minute %d)\n", endMinute, endMb, played - playedAtFirst, highMb, highMinute
+    # Like with like: each level against itself, round by round.
+    print "\nlevel  the most MB its visit took, round 1, 2, ..."
+    compared = 0; sum = 0; most = 0
+    for (l = 1; l <= maxLevel; ++l) {
+        if (!(l in seen)) continue
+        line = sprintf("%5s", l); lastRound = 0
+        for (r = 1; r <= round; ++r) if ((r, l) in visitMb) {
+            line = line sprintf(" %8.1f", visitMb[r, l])
+            lastRound = r
+        }
+        print line
+        if (lastRound > 1 && (1, l) in visitMb) {
+            change = visitMb[lastRound, l] - visitMb[1, l]
+            sum += change; ++compared
+            if (change > most) most = change
+        }
+    }
+    if (compared > 0)
+        printf "a level in its last round against its first: %+.1f MB on average over %d levels, at most %+.1f MB\n", sum / compared, compared, most
     if (status != 0) printf "the game exited with status %d\n", status
 }' "$log" | tee soak_memory.txt

@@ -240,3 +240,40 @@ TEST_F(EngineTest, TexturedQuadCoversExactlyItsPixels) {
     }
     engine->Texture_Free(tex);
 }
+
+// OpenGL keeps a loaded picture only on the graphics side: a lock reads it
+// back whole, a lock that writes reaches the screen, and neither leaves a copy.
+TEST_F(EngineTest, OpenGLTexturesKeepNoMemoryCopyYetLockAsBefore) {
+    StartEngine(false, 32, 32);
+    auto png = MakePng(10, 6, 0xFF20C040);
+    TexHandle tex = engine->Texture_Load(png.data(), static_cast<uint32_t>(png.size()), false);
+    ASSERT_NE(tex, nullptr);
+    EXPECT_TRUE(tex->pixels.empty()) << "the memory copy outlived the upload";
+
+    uint32_t* px = engine->Texture_Lock(tex, true, 0, 0, 0, 0);
+    ASSERT_NE(px, nullptr);
+    EXPECT_EQ(px[0], 0xFF20C040u);
+    EXPECT_EQ(px[5 * 16 + 9], 0xFF20C040u) << "last pixel of the picture";
+    EXPECT_EQ(px[5 * 16 + 10], 0u) << "the padding of the device size stays empty";
+    engine->Texture_Unlock(tex);
+    EXPECT_TRUE(tex->pixels.empty());
+
+    px = engine->Texture_Lock(tex, false, 0, 0, 0, 0);
+    ASSERT_NE(px, nullptr);
+    px[0] = 0xFFFF0000;  // the top-left pixel turns red
+    engine->Texture_Unlock(tex);
+    EXPECT_TRUE(tex->pixels.empty());
+
+    ASSERT_TRUE(engine->Gfx_BeginScene(nullptr));
+    engine->Gfx_Clear(0xFF000000);
+    Quad q = MakeQuad(0, 0, 16, 8, tex);  // the whole 16 x 8 device texture, one screen pixel per texel
+    engine->Gfx_RenderQuad(&q);
+    engine->Gfx_EndScene();
+    std::vector<uint32_t> argb;
+    int w = 0, h = 0;
+    ASSERT_TRUE(Device()->ReadBackBuffer(&argb, &w, &h));
+    EXPECT_EQ(argb[0] & 0xFFFFFF, 0xFF0000u) << "the written pixel";
+    EXPECT_EQ(argb[1] & 0xFFFFFF, 0x20C040u) << "the loaded picture beside it";
+    EXPECT_EQ(argb[static_cast<size_t>(5) * w + 9] & 0xFFFFFF, 0x20C040u);
+    engine->Texture_Free(tex);
+}

@@ -20,6 +20,7 @@
 #include "level/warehouse_screen.h"
 #include "level/warehouse_store.h"
 #include "level/workers.h"
+#include "platform/heap_settings.h"
 #include "platform/text.h"
 #include "screens/tutorial.h"
 #include "shell/river.h"
@@ -133,4 +134,5 @@ void TeardownLevel() {
     if (gWarehouseStore) gWarehouseStore->clear();
     LevelElement = nullptr;
     if (gTutorial) gTutorial->Hide();
+    platform::ReturnFreeMemory();  // the level's pictures and sounds
 }

@@ -5,6 +5,7 @@
 #include "level/golden_time_panel.h"
 #include "level/start_mission_dialog.h"
 #include "level_start.h"
+#include "platform/heap_settings.h"
 #include "shell/game_globals.h"
 #include "shell/loading_screen.h"
 
@@ -21,6 +22,7 @@ void RunLevelLoader(LevelStageFunction levelStartStep) {
     } else {
         if (gStartMissionDialog && gGoldenTimePanel) gStartMissionDialog->show(CurrentLevel, gGoldenTimePanel->goldTime);
         levelStarted = false;
+        platform::ReturnFreeMemory();  // what decoding the pictures took
         BeginTransition(GameState::Level);
     }
     gLoadingScreen->Advance();

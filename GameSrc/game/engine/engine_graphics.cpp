@@ -483,6 +483,11 @@ uint32_t* Engine_Impl::Texture_Lock(TexHandle tex, bool read_only, int left, int
     } else {
         left = top = 0;
     }
+    if (gfx.device) gfx.device->FetchPixels(tex);
+    if (tex->pixels.size() != static_cast<size_t>(tex->width) * tex->height) {
+        PostError(L"Can't lock texture");
+        return nullptr;
+    }
     tex->locked = true;
     tex->lockReadOnly = read_only;
     // Rows keep the texture's pitch: the rectangle starts inside the full picture.
@@ -492,7 +497,10 @@ uint32_t* Engine_Impl::Texture_Lock(TexHandle tex, bool read_only, int left, int
 void Engine_Impl::Texture_Unlock(TexHandle tex) {
     if (!tex || !tex->locked) return;
     tex->locked = false;
-    if (!tex->lockReadOnly && gfx.device) {
+    if (!gfx.device) return;
+    if (tex->lockReadOnly) {
+        gfx.device->DropPixels(tex);
+    } else {
         if (gfx.texture == tex) GfxFlush(false);
         gfx.device->UploadTexture(tex);
     }

@@ -104,6 +104,8 @@ std::string FragmentVariant(int colorOp, bool texture, bool alphaTest) {
            (texture ? "1" : "0") + "\n#define ALPHA_TEST " + (alphaTest ? "1" : "0") + "\n" + kFragmentShader;
 }
 
+size_t PixelCount(const TextureObject* tex) { return static_cast<size_t>(tex->width) * tex->height; }
+
 GLenum GlFactor(BlendFactor f) {
     switch (f) {
         case BlendFactor::Zero: return GL_ZERO;
@@ -216,6 +218,7 @@ public:
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
         ApplyTextureFilter();
         boundTexture_ = nullptr;
+        DropPixels(tex);
         if (renderTarget) {
             glGenFramebuffers(1, &tex->glFramebuffer);
             glBindFramebuffer(GL_FRAMEBUFFER, tex->glFramebuffer);
@@ -256,10 +259,25 @@ public:
     }
 
     void UploadTexture(TextureObject* tex) override {
-        if (!tex->glTexture) return;
+        // Without a memory copy the texture already holds its picture (a reset keeps the context).
+        if (!tex->glTexture || tex->pixels.size() != PixelCount(tex)) return;
         glBindTexture(GL_TEXTURE_2D, tex->glTexture);
         glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, tex->width, tex->height, GL_BGRA, GL_UNSIGNED_BYTE, tex->pixels.data());
         boundTexture_ = nullptr;
+        DropPixels(tex);
+    }
+
+    void FetchPixels(TextureObject* tex) override {
+        if (!tex->glTexture || tex->pixels.size() == PixelCount(tex)) return;
+        tex->pixels.resize(PixelCount(tex));
+        glBindTexture(GL_TEXTURE_2D, tex->glTexture);
+        glGetTexImage(GL_TEXTURE_2D, 0, GL_BGRA, GL_UNSIGNED_BYTE, tex->pixels.data());
+        boundTexture_ = nullptr;
+    }
+
+    // Render targets keep theirs: a release reads what was drawn into it.
+    void DropPixels(TextureObject* tex) override {
+        if (!tex->renderTarget) std::vector<uint32_t>().swap(tex->pixels);
     }
 
     bool CreateBuffers(int vertexCount, const uint16_t* indices, int indexCount) override {

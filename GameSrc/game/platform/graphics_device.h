@@ -17,8 +17,11 @@ struct Matrix4 {
     static Matrix4 Identity();
 };
 
-// A texture: pixels are kept in memory (ARGB rows) as the device's managed copy;
-// the backend uploads them on unlock.
+// A texture. `pixels` (ARGB rows) is the memory copy the engine fills before
+// creating it and reads or writes while it is locked. A device that keeps the
+// picture on the graphics side (OpenGL) lets the copy go once it is uploaded
+// and reads it back for a lock: a level's pictures would otherwise be held
+// twice, some 170 MB.
 struct TextureObject {
     int width = 0;              // device size (power of two)
     int height = 0;
@@ -97,6 +100,11 @@ public:
     virtual bool CreateTexture(TextureObject* tex, int width, int height, bool renderTarget, bool depth) = 0;
     virtual void ReleaseTexture(TextureObject* tex) = 0;
     virtual void UploadTexture(TextureObject* tex) = 0;  // after the pixels changed
+    // Makes `pixels` hold the texture's picture (before a lock); a device that
+    // keeps the copy all along has nothing to do.
+    virtual void FetchPixels(TextureObject*) {}
+    // The memory copy is no longer needed (after a lock that only read).
+    virtual void DropPixels(TextureObject*) {}
 
     // The dynamic vertex buffer: 4000 vertices, the index buffer holds quads.
     virtual bool CreateBuffers(int vertexCount, const uint16_t* indices, int indexCount) = 0;

@@ -16,4 +16,10 @@ bool KeepFrameMemory() {
 #endif
 }
 
+void ReturnFreeMemory() {
+#if defined(__GLIBC__)
+    malloc_trim(0);
+#endif
+}
+
 }  // namespace platform

@@ -21,4 +21,9 @@ constexpr int HEAP_MMAP_THRESHOLD = 32 * 1024 * 1024;
 // the C library refused one of them (the heap then keeps its defaults).
 bool KeepFrameMemory();
 
+// Hands the heap's free pages back to the system, wherever they lie. With the
+// thresholds above the heap otherwise keeps the high-water mark of the largest
+// level for good; called between levels, where a few milliseconds go unseen.
+void ReturnFreeMemory();
+
 }  // namespace platform
