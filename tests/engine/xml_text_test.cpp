@@ -83,6 +83,10 @@ TEST(XmlText, DamagedTextsAreReadAsFarAsTheyGo) {
         {"<k", 0},
         {"", 0},
         {std::string("<k/>\0<k/>", 9), 1},  // the text ends at a zero byte
+        // tinyxml2 stops without a fault at a closing tag that closes nothing;
+        // the text it kept before it would not read back once saved.
+        {"<k/></x><k/>", 1},
+        {"<k a=\"0\"/>\n  8a=\"b\"&gt; </x>\n<k/>", 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
@@ -95,6 +99,12 @@ TEST(XmlText, DamagedTextsAreReadAsFarAsTheyGo) {
         EXPECT_EQ(count, c.complete);
         EXPECT_EQ(whole, c.text.size() == 9) << "only the text cut at its zero byte is whole";
         EXPECT_EQ(error.empty(), whole);
+        if (count > 0) {
+            tinyxml2::XMLPrinter printer;
+            document.Print(&printer);
+            tinyxml2::XMLDocument saved;
+            EXPECT_TRUE(ParseXmlText(saved, printer.CStr())) << "what was read does not read back:\n" << printer.CStr();
+        }
     }
 }
 

@@ -231,11 +231,13 @@ TEST_F(InstalledGame, SecondSignalEndsTheGameAtOnce) {
     // The game stays held in its snapshot: only the second signal can end it now.
     kill(pid, SIGTERM);
     kill(pid, SIGINT);
-    const std::optional<int> status = WaitUntil(pid, Clock::now() + std::chrono::seconds(1));
+    // Held, the game cannot end by the first signal's clean exit at all, so
+    // the limit only allows for a loaded machine's scheduling.
+    const std::optional<int> status = WaitUntil(pid, Clock::now() + std::chrono::seconds(5));
     if (!status) {
         kill(pid, SIGKILL);
         waitpid(pid, nullptr, 0);
-        FAIL() << "still running a second after the second signal";
+        FAIL() << "still running five seconds after the second signal";
     }
     EXPECT_TRUE(WIFSIGNALED(*status)) << "status " << *status;
 }

@@ -10,8 +10,14 @@ namespace {
 // Where each complete top-level node of the text ends: after an element's
 // closing tag (or its "/>"), a comment, a CDATA section, a declaration. Quoted
 // attribute values are stepped over whole, so a '>' inside one does not count.
-std::vector<size_t> TopLevelEnds(std::string_view text) {
+struct TopLevelScan {
     std::vector<size_t> ends;
+    bool strayClosingTag = false;  // a "</...>" that closes nothing
+};
+
+TopLevelScan ScanTopLevel(std::string_view text) {
+    TopLevelScan scan;
+    std::vector<size_t>& ends = scan.ends;
     int depth = 0;
     size_t i = 0;
     auto skipPast = [&](std::string_view mark) {
@@ -34,6 +40,7 @@ std::vector<size_t> TopLevelEnds(std::string_view text) {
             skipPast(">");
         } else if (rest.starts_with("</")) {
             skipPast(">");
+            if (depth == 0) scan.strayClosingTag = true;
             --depth;
         } else {
             // A start tag: up to its '>' outside quotes.
@@ -58,7 +65,7 @@ std::vector<size_t> TopLevelEnds(std::string_view text) {
             ends.push_back(i);
         }
     }
-    return ends;
+    return scan;
 }
 
 // Whether the '&' at text[at] starts an entity the reader knows: a character
@@ -126,10 +133,26 @@ void DropBlankTexts(tinyxml2::XMLNode* node) {
     }
 }
 
-bool ParsesWhole(tinyxml2::XMLDocument& document, std::string_view text) {
+// Text between the top-level nodes that is more than white space.
+bool HasTopLevelText(const tinyxml2::XMLDocument& document) {
+    for (const tinyxml2::XMLNode* node = document.FirstChild(); node; node = node->NextSibling()) {
+        const tinyxml2::XMLText* text = node->ToText();
+        if (text && !Blank(text->Value())) return true;
+    }
+    return false;
+}
+
+// tinyxml2 ends its parse without a fault at a closing tag that closes
+// nothing, dropping what follows, and keeps any text it met at the top level
+// on the way, which it refuses when it reads that text back. A document read
+// so would be saved as one nobody can read: it counts as damaged.
+const char* const STRAY_NODES = "a closing tag without its element, or text outside the elements";
+
+bool ParsesClean(tinyxml2::XMLDocument& document, std::string_view text) {
     document.Clear();
     if (text.empty()) return true;
-    return document.Parse(text.data(), text.size()) == tinyxml2::XML_SUCCESS;
+    return document.Parse(text.data(), text.size()) == tinyxml2::XML_SUCCESS &&
+           !ScanTopLevel(text).strayClosingTag && !HasTopLevelText(document);
 }
 
 }  // namespace
@@ -144,25 +167,27 @@ bool ParseXmlText(tinyxml2::XMLDocument& document, std::string_view text, std::s
     }
     if (error) error->clear();
     document.Clear();
-    if (document.Parse(text.data(), text.size()) == tinyxml2::XML_SUCCESS) {
+    const bool parsed = document.Parse(text.data(), text.size()) == tinyxml2::XML_SUCCESS;
+    const bool strayNodes = parsed && (ScanTopLevel(text).strayClosingTag || HasTopLevelText(document));
+    if (parsed && !strayNodes) {
         DropBlankTexts(&document);
         return true;
     }
-    if (error) *error = document.ErrorStr() ? document.ErrorStr() : "damaged";
+    if (error) *error = strayNodes ? STRAY_NODES : document.ErrorStr() ? document.ErrorStr() : "damaged";
 
     // The reader drops the whole tree at the first fault; keep the complete
     // top-level nodes before it instead. A prefix that parses stays parseable
     // when cut at an earlier node's end, so the longest one is found by halving.
-    const std::vector<size_t> ends = TopLevelEnds(text);
+    const std::vector<size_t> ends = ScanTopLevel(text).ends;
     size_t low = 0, high = ends.size();  // ends[0 .. low) are known to parse
     while (low < high) {
         const size_t middle = (low + high) / 2;
-        if (ParsesWhole(document, text.substr(0, ends[middle])))
+        if (ParsesClean(document, text.substr(0, ends[middle])))
             low = middle + 1;
         else
             high = middle;
     }
-    ParsesWhole(document, low > 0 ? text.substr(0, ends[low - 1]) : std::string_view());
+    ParsesClean(document, low > 0 ? text.substr(0, ends[low - 1]) : std::string_view());
     DropBlankTexts(&document);
     return false;
 }
