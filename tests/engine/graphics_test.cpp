@@ -27,6 +27,19 @@ std::vector<unsigned char> MakePng(int w, int h, uint32_t argb) {
     return png;
 }
 
+// A w x h texture whose texels all differ from their neighbours (so filtering shows).
+TexHandle MakeNoiseTexture(Engine* engine, int w, int h) {
+    TexHandle tex = engine->Texture_Create(w, h);
+    uint32_t* px = engine->Texture_Lock(tex, false, 0, 0, 0, 0);
+    uint32_t seed = 7;
+    for (int i = 0; i < w * h; ++i) {
+        seed = seed * 1103515245u + 12345u;
+        px[i] = 0xFF000000u | (seed >> 8);
+    }
+    engine->Texture_Unlock(tex);
+    return tex;
+}
+
 }  // namespace
 
 class BatchTest : public EngineTest {
@@ -275,5 +288,105 @@ TEST_F(EngineTest, OpenGLTexturesKeepNoMemoryCopyYetLockAsBefore) {
     EXPECT_EQ(argb[0] & 0xFFFFFF, 0xFF0000u) << "the written pixel";
     EXPECT_EQ(argb[1] & 0xFFFFFF, 0x20C040u) << "the loaded picture beside it";
     EXPECT_EQ(argb[static_cast<size_t>(5) * w + 9] & 0xFFFFFF, 0x20C040u);
+    engine->Texture_Free(tex);
+}
+
+namespace {
+
+// A sprite's quad: w x h pixels at (x, y), its texels from (tx, ty) on a 64 x 64 texture.
+Quad SpriteQuad(TexHandle tex, float x, float y, float w, float h, float tx = 0, float ty = 0) {
+    Quad q = MakeQuad(x, y, x + w, y + h, tex);
+    const float u0 = tx / 64, v0 = ty / 64, u1 = (tx + w) / 64, v1 = (ty + h) / 64;
+    q.v[0].tx = u0, q.v[0].ty = v0;
+    q.v[1].tx = u1, q.v[1].ty = v0;
+    q.v[2].tx = u1, q.v[2].ty = v1;
+    q.v[3].tx = u0, q.v[3].ty = v1;
+    return q;
+}
+
+}  // namespace
+
+// Only quads that put each texel on one whole pixel are marked texel-exact,
+// the rest of the batch with them.
+TEST_F(EngineTest, BatchesOfWholePixelUnscaledSpritesAreTexelExact) {
+    StartEngine();
+    TexHandle tex = engine->Texture_Create(64, 64);
+    Quad flipped = SpriteQuad(tex, 10, 10, 16, 16);
+    std::swap(flipped.v[0].tx, flipped.v[1].tx);
+    std::swap(flipped.v[3].tx, flipped.v[2].tx);
+    Quad turned = SpriteQuad(tex, 10, 10, 16, 16);
+    turned.v[1].y += 3;
+    struct Case {
+        const char* what;
+        Quad quad;
+        bool exact;
+    };
+    const Case cases[] = {
+        {"whole pixels, texels 1:1", SpriteQuad(tex, 10, 20, 16, 8, 4, 12), true},
+        {"half a pixel off", SpriteQuad(tex, 10.5f, 20, 16, 8), false},
+        {"half a texel off", SpriteQuad(tex, 10, 20, 16, 8, 0.5f, 0), false},
+        {"scaled", MakeQuad(10, 20, 42, 36, tex, BLEND_DEFAULT, 0xFFFFFFFF, 0.25f, 0.25f), false},
+        {"flipped", flipped, false},
+        {"turned", turned, false},
+        {"no texture", MakeQuad(10, 20, 26, 28), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(engine->Gfx_BeginScene(nullptr));
+        Device()->ResetCounters();
+        engine->Gfx_RenderQuad(&c.quad);
+        Quad exact = SpriteQuad(tex, 0, 0, 8, 8);
+        // In the same batch: a batch is as exact as its least exact quad.
+        if (c.quad.tex) engine->Gfx_RenderQuad(&exact);
+        engine->Gfx_EndScene();
+        EXPECT_EQ(Device()->Counters().texelExactDraws, c.exact ? 1 : 0);
+    }
+    ASSERT_TRUE(engine->Gfx_BeginScene(nullptr));
+    Device()->ResetCounters();
+    int room = 0;
+    Vertex* v = engine->Gfx_StartBatch(PRIM_QUADS, tex, BLEND_DEFAULT, &room);
+    ASSERT_NE(v, nullptr);
+    Quad exact = SpriteQuad(tex, 0, 0, 8, 8);
+    std::copy(exact.v, exact.v + 4, v);
+    engine->Gfx_FinishBatch(1);
+    engine->Gfx_EndScene();
+    EXPECT_EQ(Device()->Counters().texelExactDraws, 0) << "vertices written by the caller are not checked";
+    engine->Texture_Free(tex);
+}
+
+// On OpenGL a texel-exact batch, sampled unfiltered, lands on the same pixels
+// as the same sprite drawn filtered (in a batch that a turned quad makes inexact).
+TEST_F(EngineTest, TexelExactSpritesLookTheSameUnfiltered) {
+    StartEngine(false, 64, 48);
+    engine->System_SetStateBool(ENGINE_TEXTUREFILTER, true);
+    TexHandle tex = MakeNoiseTexture(engine, 64, 64);
+    auto frame = [&](bool withTurnedQuad) {
+        EXPECT_TRUE(engine->Gfx_BeginScene(nullptr));
+        engine->Gfx_Clear(0xFF000000);
+        Device()->ResetCounters();
+        Quad sprite = SpriteQuad(tex, 3, 5, 20, 14, 9, 17);
+        sprite.blend = BLEND_DEFAULT;
+        engine->Gfx_RenderQuad(&sprite);
+        if (withTurnedQuad) {
+            Quad turned = SpriteQuad(tex, 40, 30, 10, 10);
+            turned.v[1].y += 4;  // lies right of the compared rectangle
+            engine->Gfx_RenderQuad(&turned);
+        }
+        engine->Gfx_EndScene();
+        EXPECT_EQ(Device()->Counters().texelExactDraws, withTurnedQuad ? 0 : 1);
+        std::vector<uint32_t> argb;
+        int w = 0, h = 0;
+        EXPECT_TRUE(Device()->ReadBackBuffer(&argb, &w, &h));
+        std::vector<uint32_t> region;
+        for (int y = 0; y < 24; ++y)
+            for (int x = 0; x < 28; ++x) region.push_back(argb[static_cast<size_t>(y) * w + x]);
+        return region;
+    };
+    const std::vector<uint32_t> unfiltered = frame(false), filtered = frame(true);
+    ASSERT_EQ(unfiltered.size(), filtered.size());
+    int differing = 0;
+    for (size_t i = 0; i < unfiltered.size(); ++i) differing += unfiltered[i] != filtered[i];
+    EXPECT_EQ(differing, 0);
+    EXPECT_NE(unfiltered[5 * 28 + 3], 0xFF000000u) << "the sprite was drawn";
     engine->Texture_Free(tex);
 }

@@ -218,18 +218,42 @@ void Engine_Impl::Gfx_EndScene() {
     if (!gfx.currentTarget) gfx.device->Present();
 }
 
+namespace {
+
+// A quad that maps its texture's texels one to one onto whole pixels, the way
+// sprites are drawn unrotated and unscaled: each pixel centre falls on a texel
+// centre. Sprites flipped, turned or scaled, and quads off the pixel grid, are not.
+bool TexelExact(const Quad& quad) {
+    if (!quad.tex) return false;
+    const Vertex* v = quad.v;
+    const auto w = static_cast<float>(quad.tex->width), h = static_cast<float>(quad.tex->height);
+    constexpr float TOLERANCE = 1e-3f;  // of a pixel
+    auto same = [](float a, float b) { return std::fabs(a - b) < TOLERANCE; };
+    auto whole = [](float a) { return std::fabs(a - std::round(a)) < TOLERANCE; };
+    return same(v[0].y, v[1].y) && same(v[2].y, v[3].y) && same(v[0].x, v[3].x) && same(v[1].x, v[2].x) &&
+           same(v[0].ty, v[1].ty) && same(v[2].ty, v[3].ty) && same(v[0].tx, v[3].tx) && same(v[1].tx, v[2].tx) &&
+           same(v[1].x - v[0].x, (v[1].tx - v[0].tx) * w) && same(v[3].y - v[0].y, (v[3].ty - v[0].ty) * h) &&
+           whole(v[0].x) && whole(v[0].y) && whole(v[0].tx * w) && whole(v[0].ty * h);
+}
+
+}  // namespace
+
 void Engine_Impl::GfxFlush(bool endScene) {
     if (!gfx.vertexArray) return;
     gfx.device->UnlockVertices();
     if (gfx.primCount) {
         switch (gfx.primType) {
-            case PRIM_QUADS: gfx.device->DrawIndexedQuads(gfx.primCount); break;
+            case PRIM_QUADS:
+                gfx.device->SetTexelExact(gfx.batchTexelExact);
+                gfx.device->DrawIndexedQuads(gfx.primCount);
+                break;
             case PRIM_TRIPLES: gfx.device->DrawTriangles(gfx.primCount); break;
             case PRIM_LINES: gfx.device->DrawLines(gfx.primCount); break;
             default: break;
         }
     }
     gfx.primCount = 0;
+    gfx.batchTexelExact = true;
     gfx.vertexArray = endScene ? nullptr : gfx.device->LockVertices();
 }
 
@@ -309,6 +333,7 @@ void Engine_Impl::Gfx_RenderQuad(const Quad* quad) {
     }
     std::memcpy(gfx.vertexArray + gfx.primCount * PRIM_QUADS, quad->v, sizeof(Vertex) * PRIM_QUADS);
     ++gfx.primCount;
+    if (gfx.batchTexelExact && !TexelExact(*quad)) gfx.batchTexelExact = false;
 }
 
 Vertex* Engine_Impl::Gfx_StartBatch(int prim_type, TexHandle tex, int blend, int* max_prim) {
@@ -316,6 +341,7 @@ Vertex* Engine_Impl::Gfx_StartBatch(int prim_type, TexHandle tex, int blend, int
     if (prim_type != PRIM_LINES && prim_type != PRIM_TRIPLES && prim_type != PRIM_QUADS) return nullptr;
     GfxFlush(false);
     gfx.primType = prim_type;
+    gfx.batchTexelExact = false;  // the caller writes the vertices
     if (gfx.blendMode != blend) GfxApplyBlend(blend);
     if (gfx.texture != tex) {
         gfx.device->SetTexture(0, tex);

@@ -68,6 +68,8 @@ struct GraphicsState {
     int primType = PRIM_QUADS;
     int blendMode = BLEND_DEFAULT;
     TexHandle texture = nullptr;
+    // Every quad of the open batch maps texels one to one onto whole pixels.
+    bool batchTexelExact = true;
 
     ShaderHandle pixelShader = nullptr;
     ShaderHandle vertexShader = nullptr;

@@ -104,6 +104,8 @@ std::string FragmentVariant(int colorOp, bool texture, bool alphaTest) {
            (texture ? "1" : "0") + "\n#define ALPHA_TEST " + (alphaTest ? "1" : "0") + "\n" + kFragmentShader;
 }
 
+const Matrix4 IDENTITY = Matrix4::Identity();
+
 size_t PixelCount(const TextureObject* tex) { return static_cast<size_t>(tex->width) * tex->height; }
 
 GLenum GlFactor(BlendFactor f) {
@@ -154,6 +156,12 @@ public:
         glSamplerParameteri(sampler_, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
         glSamplerParameteri(sampler_, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
         glBindSampler(0, sampler_);
+        glGenSamplers(1, &exactSampler_);
+        glSamplerParameteri(exactSampler_, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glSamplerParameteri(exactSampler_, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        glSamplerParameteri(exactSampler_, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+        glSamplerParameteri(exactSampler_, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+        exactBound_ = false;
         ApplyFilter();
         glDisable(GL_CULL_FACE);
         glEnable(GL_BLEND);
@@ -184,7 +192,8 @@ public:
         defaultVs_ = defaultFs_ = 0;
         if (vao_) glDeleteVertexArrays(1, &vao_);
         if (sampler_) glDeleteSamplers(1, &sampler_);
-        sampler_ = 0;
+        if (exactSampler_) glDeleteSamplers(1, &exactSampler_);
+        sampler_ = exactSampler_ = 0;
         infos_.clear();
         info_ = nullptr;
         if (frameDone_) glDeleteSync(frameDone_);
@@ -418,7 +427,9 @@ public:
         ++counters_.transformChanges;
         ++uniformStamp_;
         (which == DeviceTransform::View ? view_ : projection_) = m;
+        if (which == DeviceTransform::View) viewIdentity_ = std::memcmp(&m, &IDENTITY, sizeof m) == 0;
     }
+    void SetTexelExact(bool exact) override { texelExact_ = exact; }
     Matrix4 GetTransform(DeviceTransform which) const override {
         return which == DeviceTransform::View ? view_ : projection_;
     }
@@ -708,6 +719,15 @@ private:
             glBindTexture(GL_TEXTURE_2D, texture_->glTexture);
             boundTexture_ = texture_;
         }
+        // Bilinear filtering is most of a software rasteriser's cost per pixel;
+        // where every pixel samples a texel centre, nearest gives the same picture.
+        const bool exact = texelExact_ && linear_ && hasTexture && viewIdentity_ && !pixelShader_;
+        texelExact_ = false;
+        if (exact) ++counters_.texelExactDraws;
+        if (exact != exactBound_) {
+            glBindSampler(0, exact ? exactSampler_ : sampler_);
+            exactBound_ = exact;
+        }
         int first = 0;
         if (path_ == BufferPath::Copy) {
             glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertexCount * sizeof(Vertex)), vertices_.data(),
@@ -724,6 +744,10 @@ private:
     SDL_GLContext context_ = nullptr;
     DeviceParams params_;
     GLuint program_ = 0, vao_ = 0, vbo_ = 0, ibo_ = 0, sampler_ = 0;
+    GLuint exactSampler_ = 0;   // nearest, for texel-exact draws
+    bool exactBound_ = false;   // stage 0 samples through it now
+    bool texelExact_ = false;   // the next draw is texel-exact
+    bool viewIdentity_ = true;
     BufferPath path_ = BufferPath::Copy;
     int batchVertices_ = 0;   // one batch: the engine's whole vertex buffer
     int regionVertices_ = 0;  // the ring paths: batches per region

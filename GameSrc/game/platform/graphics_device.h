@@ -74,6 +74,7 @@ struct DeviceCounters {
     int clears = 0;
     int presents = 0;
     int vertexBufferLocks = 0;
+    int texelExactDraws = 0;  // draws marked texel-exact (taken unfiltered by OpenGL)
 };
 
 // The last values handed to the device (what a test or a debugger wants to see).
@@ -111,6 +112,13 @@ public:
     virtual void ReleaseBuffers() = 0;
     virtual Vertex* LockVertices() = 0;
     virtual void UnlockVertices() = 0;
+
+    // The next draw's quads are unrotated, unflipped, unscaled and lie on whole
+    // pixels and texels, so every pixel samples a texel's centre: filtering
+    // changes nothing there, and a device may sample them unfiltered (the
+    // same picture, and far cheaper on a software rasteriser). Not a state:
+    // it holds for one draw.
+    virtual void SetTexelExact(bool) {}
 
     // Drawing from the start of the vertex buffer.
     virtual void DrawIndexedQuads(int quads) = 0;

@@ -41,7 +41,12 @@ public:
     }
     void UnlockVertices() override {}
 
-    void DrawIndexedQuads(int quads) override { Count(quads); }
+    void SetTexelExact(bool exact) override { texelExact_ = exact; }
+    void DrawIndexedQuads(int quads) override {
+        if (texelExact_ && quads > 0) ++counters_.texelExactDraws;
+        texelExact_ = false;
+        Count(quads);
+    }
     void DrawTriangles(int triangles) override { Count(triangles); }
     void DrawLines(int lines) override { Count(lines); }
 
@@ -116,6 +121,7 @@ private:
     std::vector<uint32_t> screen_;
     Matrix4 view_ = Matrix4::Identity();
     Matrix4 projection_ = Matrix4::Identity();
+    bool texelExact_ = false;
 };
 
 }  // namespace
