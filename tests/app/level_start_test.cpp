@@ -1,20 +1,24 @@
 // The level start in the real game: the start-up stages make every object,
 // then the ten level steps build a level of a small level document. Checked:
-// which garden rows open, an empty seed panel, the hire button of the first
+// what the start-up loads outlives a level, which garden rows open, an empty seed panel, the hire button of the first
 // level, the start money toward a money goal, start goods only when the start
 // window closes, the worker limit, refused levels, and the teardown.
 #include <gtest/gtest.h>
 
 #include <tinyxml2.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "app/game_setup.h"
 #include "app/level_lifecycle.h"
 #include "app/level_start.h"
 #include "app/startup_loader.h"
 #include "engine/engine.h"
+#include "engine/resource_kinds.h"
+#include "engine/resource_manager.h"
 #include "level/gardens.h"
 #include "level/hire_worker_button.h"
 #include "level/mission_goals.h"
@@ -24,6 +28,7 @@
 #include "level/warehouse_store.h"
 #include "level/workers.h"
 #include "platform/graphics_device.h"
+#include "platform/text.h"
 #include "shell/display_mapping.h"
 #include "shell/game_globals.h"
 #include "engine/xml_text.h"
@@ -189,6 +194,54 @@ TEST_F(LevelStart, ALevelThatCannotStartIsRefusedAndNothingIsBuilt) {
     Start(good, 0);
     EXPECT_FALSE(LevelStartRefused());
     EXPECT_NE(gGardens, nullptr);
+}
+
+// The same start-up with the built content beside the test program, as the
+// game has it.
+class LevelStartWithContent : public LevelStart {
+protected:
+    void SetUp() override {
+        const char* dist = std::getenv("FURROWLY_DIST");
+        const auto content = std::filesystem::path(dist ? dist : "") / "resource";
+        if (!std::filesystem::exists(content)) {
+            const char* built = std::getenv("FURROWLY_CONTENT_BUILT");
+            ASSERT_STRNE(built, "1") << "the build makes content, but " << content << " is missing";
+            GTEST_SKIP() << "no built content";
+        }
+        link = std::filesystem::canonical("/proc/self/exe").parent_path() / "resource";
+        std::filesystem::remove(link);
+        std::filesystem::create_directory_symlink(std::filesystem::absolute(content), link);
+        LevelStart::SetUp();
+    }
+    void TearDown() override {
+        if (link.empty()) return;  // skipped
+        LevelStart::TearDown();
+        std::filesystem::remove(link);
+    }
+    std::filesystem::path link;
+};
+
+// The screens made at start-up live for the whole run and keep the pictures,
+// fonts and sounds they took: none of them may go with a level's resources.
+TEST_F(LevelStartWithContent, WhatTheStartUpLoadedOutlivesALevel) {
+    struct Loaded {
+        int kind;
+        std::wstring name;
+        uintptr_t handle;
+    };
+    std::vector<Loaded> loaded;
+    for (int kind = 0; kind < RESOURCE_KIND_COUNT; ++kind)
+        for (const ResDesc* d = gResourceManager->First(kind); d; d = d->next)
+            if (d->handle) loaded.push_back({kind, d->name, d->handle});
+    ASSERT_GT(loaded.size(), 50u) << "the start-up loads the shell's pictures, fonts and sounds";
+
+    Start(Level("Workers_number=\"1\" Garden_rows_number=\"1\" StartMoney=\"0\"", ""), 0);
+    TeardownLevel();
+    for (const Loaded& l : loaded) {
+        const ResDesc* d = gResourceManager->Find(l.kind, l.name.c_str());
+        ASSERT_NE(d, nullptr);
+        EXPECT_EQ(d->handle, l.handle) << "freed with the level: " << platform::WideToUtf8(l.name.c_str());
+    }
 }
 
 }  // namespace

@@ -291,6 +291,37 @@ TEST_F(EngineTest, OpenGLTexturesKeepNoMemoryCopyYetLockAsBefore) {
     engine->Texture_Free(tex);
 }
 
+// A render target freed while a batch that samples it waits: the batch is
+// drawn first, with the target's picture, and the device goes on cleanly.
+TEST_F(EngineTest, FreeingATargetDrawsTheBatchThatUsesItFirst) {
+    StartEngine(false, 32, 32);
+    TargetHandle target = engine->Target_Create(16, 16, false);
+    ASSERT_NE(target, nullptr);
+    ASSERT_TRUE(engine->Gfx_BeginScene(target));
+    engine->Gfx_Clear(0xFFFF0000);
+    engine->Gfx_EndScene();
+    auto png = MakePng(8, 8, 0xFF00FF00);
+    TexHandle green = engine->Texture_Load(png.data(), static_cast<uint32_t>(png.size()), false);
+
+    ASSERT_TRUE(engine->Gfx_BeginScene(nullptr));
+    engine->Gfx_Clear(0xFF000000);
+    Quad fromTarget = MakeQuad(0, 0, 16, 16, engine->Target_GetTexture(target));
+    engine->Gfx_RenderQuad(&fromTarget);
+    engine->Target_Free(target);
+    Quad beside = MakeQuad(16, 0, 24, 8, green);
+    engine->Gfx_RenderQuad(&beside);
+    engine->Gfx_EndScene();
+    std::vector<uint32_t> argb;
+    int w = 0, h = 0;
+    ASSERT_TRUE(Device()->ReadBackBuffer(&argb, &w, &h));
+    EXPECT_EQ(argb[static_cast<size_t>(4) * w + 4] & 0xFFFFFF, 0xFF0000u) << "the target's picture";
+    EXPECT_EQ(argb[static_cast<size_t>(4) * w + 20] & 0xFFFFFF, 0x00FF00u) << "the next batch's picture";
+    TexHandle later = engine->Texture_Create(4, 4);
+    EXPECT_NE(later, nullptr) << "no error left behind for the next texture";
+    engine->Texture_Free(later);
+    engine->Texture_Free(green);
+}
+
 namespace {
 
 // A sprite's quad: w x h pixels at (x, y), its texels from (tx, ty) on a 64 x 64 texture.

@@ -559,8 +559,13 @@ void Engine_Impl::Target_Free(TargetHandle target) {
             break;
         }
     }
+    // A batch still waiting may sample this texture or draw into it: draw it now.
+    if (gfx.texture == target->tex || gfx.currentTarget == target) GfxFlush(false);
     if (gfx.currentTarget == target) gfx.currentTarget = nullptr;
-    if (gfx.texture == target->tex) gfx.texture = nullptr;
+    if (gfx.texture == target->tex) {
+        if (gfx.device) gfx.device->SetTexture(0, nullptr);
+        gfx.texture = nullptr;
+    }
     if (gfx.device) gfx.device->ReleaseTexture(target->tex);
     delete target->tex;
     delete target;

@@ -58,6 +58,8 @@ public:
 
     // The description called name in a kind's list, or null.
     ResDesc* Find(int kind, const wchar_t* name) const;
+    // The first description of a kind's list (the rest follow through next).
+    const ResDesc* First(int kind) const { return kind >= 0 && kind < RESOURCE_KIND_COUNT ? lists_[kind] : nullptr; }
 
 private:
     void LoadScript(const wchar_t* scriptName, ScriptLexer* parent);

@@ -220,6 +220,8 @@ public:
         tex->renderTarget = renderTarget;
         tex->hasDepth = depth;
         if (tex->pixels.size() != static_cast<size_t>(width) * height) tex->pixels.assign(static_cast<size_t>(width) * height, 0);
+        // Judge only this texture's calls: an error left by an earlier call is not ours.
+        while (glGetError() != GL_NO_ERROR) {}
         glGenTextures(1, &tex->glTexture);
         glBindTexture(GL_TEXTURE_2D, tex->glTexture);
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_BGRA, GL_UNSIGNED_BYTE, tex->pixels.data());
@@ -245,7 +247,9 @@ public:
                 return false;
             }
         }
-        return glGetError() == GL_NO_ERROR;
+        if (glGetError() == GL_NO_ERROR) return true;
+        ReleaseTexture(tex);  // the caller drops the object: nothing may stay on the driver's side
+        return false;
     }
 
     void ReleaseTexture(TextureObject* tex) override {
@@ -257,6 +261,7 @@ public:
             boundTexture_ = nullptr;  // stage 0 no longer holds the texture the next draw expects
         }
         if (boundTexture_ == tex) boundTexture_ = nullptr;
+        if (texture_ == tex) texture_ = nullptr;  // the object is about to go
         if (currentTarget_ == tex) {
             currentTarget_ = nullptr;
             BindCurrentFramebuffer();
