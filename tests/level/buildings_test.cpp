@@ -517,6 +517,16 @@ TEST_F(BuildingsTest, ChooserNeedsASecondClickOnARecipe) {
     RunUntil([&] { return bakery.done || bakery.pileWaiting || warehouse.countOf(PIZZA) > 0; });
     EXPECT_EQ(warehouse.countOf(PIZZA), 1);
     EXPECT_EQ(warehouse.countOf(BREAD), 0);
+
+    // The bread icon's upper half lies over the upgrade marker, and is drawn over it.
+    const int moneyBefore = money.money();
+    ClickBuilding();
+    ASSERT_TRUE(bakery.chooserOpen);
+    ClickAt(BX + CBuilding::CHOOSER_X + 18.0f, iconY - 20.0f);
+    EXPECT_EQ(bakery.currentRecipe, 0);
+    EXPECT_EQ(bakery.level, 1) << "no upgrade bought through the icon";
+    EXPECT_EQ(money.money(), moneyBefore);
+    EXPECT_EQ(warehouse.countOf(FLOUR), 0) << "the bread run took the last flour";
 }
 
 // ---- placing ---------------------------------------------------------------------

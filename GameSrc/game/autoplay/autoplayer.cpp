@@ -40,9 +40,6 @@ namespace {
 constexpr float OPAQUE = 255.0f;
 constexpr int ROW_PRICE_RESERVE = 100;   // money kept for seeds after buying a row
 constexpr int HIRE_RESERVE = 50;
-// A building's recipe chooser: its icons' upper half lies under the upgrade
-// marker, which takes the click first, so the icons are clicked low.
-constexpr float CHOOSER_CLICK_BELOW = 16.0f;
 
 VirtualPoint BedPoint(const SeedBed& bed) { return {bed.x + 50.0f, bed.y + 66.0f}; }
 
@@ -348,7 +345,7 @@ bool CAutoplayer::RunBuilding() {
             // The first click opens the chooser; the second picks the recipe.
             hands.Wait(2);
             hands.Click({b->x + CBuilding::CHOOSER_X + CBuilding::CHOOSER_STEP * recipe,
-                         b->y + CBuilding::CHOOSER_Y + CHOOSER_CLICK_BELOW});
+                         b->y + CBuilding::CHOOSER_Y});
         }
         return true;
     }

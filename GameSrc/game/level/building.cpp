@@ -190,7 +190,9 @@ bool CBuilding::UpdateHover(float dt, float mx, float my) {
         if (hoveredRecipe >= 0) hovered = true;
         if (!hovered) chooserOpen = false;
     }
-    const bool markerShown = level < MAX_LEVEL && !busy;
+    // The open chooser's icons are drawn over the upgrade marker: over an icon,
+    // the click picks the recipe and never buys an upgrade.
+    const bool markerShown = level < MAX_LEVEL && !busy && hoveredRecipe < 0;
     if (markerShown) {
         marker.Update(dt, mx, my);
     } else {
