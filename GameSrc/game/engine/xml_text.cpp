@@ -12,7 +12,7 @@ namespace {
 // attribute values are stepped over whole, so a '>' inside one does not count.
 struct TopLevelScan {
     std::vector<size_t> ends;
-    bool strayClosingTag = false;  // a "</...>" that closes nothing
+    size_t strayClosingTag = std::string_view::npos;  // where the first "</...>" that closes nothing starts
 };
 
 TopLevelScan ScanTopLevel(std::string_view text) {
@@ -39,8 +39,8 @@ TopLevelScan ScanTopLevel(std::string_view text) {
         } else if (rest.starts_with("<!")) {
             skipPast(">");
         } else if (rest.starts_with("</")) {
+            if (depth == 0 && scan.strayClosingTag == std::string_view::npos) scan.strayClosingTag = i;
             skipPast(">");
-            if (depth == 0) scan.strayClosingTag = true;
             --depth;
         } else {
             // A start tag: up to its '>' outside quotes.
@@ -148,11 +148,14 @@ bool HasTopLevelText(const tinyxml2::XMLDocument& document) {
 // so would be saved as one nobody can read: it counts as damaged.
 const char* const STRAY_NODES = "a closing tag without its element, or text outside the elements";
 
-bool ParsesClean(tinyxml2::XMLDocument& document, std::string_view text) {
+// Parses text, the start of the text that scan describes, into document:
+// null when it reads clean, else why not.
+const char* ParseProblem(tinyxml2::XMLDocument& document, std::string_view text, const TopLevelScan& scan) {
     document.Clear();
-    if (text.empty()) return true;
-    return document.Parse(text.data(), text.size()) == tinyxml2::XML_SUCCESS &&
-           !ScanTopLevel(text).strayClosingTag && !HasTopLevelText(document);
+    if (document.Parse(text.data(), text.size()) != tinyxml2::XML_SUCCESS)
+        return document.ErrorStr() ? document.ErrorStr() : "damaged";
+    if (scan.strayClosingTag < text.size() || HasTopLevelText(document)) return STRAY_NODES;
+    return nullptr;
 }
 
 }  // namespace
@@ -166,28 +169,28 @@ bool ParseXmlText(tinyxml2::XMLDocument& document, std::string_view text, std::s
         text = cleaned;
     }
     if (error) error->clear();
-    document.Clear();
-    const bool parsed = document.Parse(text.data(), text.size()) == tinyxml2::XML_SUCCESS;
-    const bool strayNodes = parsed && (ScanTopLevel(text).strayClosingTag || HasTopLevelText(document));
-    if (parsed && !strayNodes) {
+    const TopLevelScan scan = ScanTopLevel(text);
+    const char* problem = ParseProblem(document, text, scan);
+    if (!problem) {
         DropBlankTexts(&document);
         return true;
     }
-    if (error) *error = strayNodes ? STRAY_NODES : document.ErrorStr() ? document.ErrorStr() : "damaged";
+    if (error) *error = problem;
 
     // The reader drops the whole tree at the first fault; keep the complete
     // top-level nodes before it instead. A prefix that parses stays parseable
     // when cut at an earlier node's end, so the longest one is found by halving.
-    const std::vector<size_t> ends = ScanTopLevel(text).ends;
+    const std::vector<size_t>& ends = scan.ends;
     size_t low = 0, high = ends.size();  // ends[0 .. low) are known to parse
     while (low < high) {
         const size_t middle = (low + high) / 2;
-        if (ParsesClean(document, text.substr(0, ends[middle])))
+        if (!ParseProblem(document, text.substr(0, ends[middle]), scan))
             low = middle + 1;
         else
             high = middle;
     }
-    ParsesClean(document, low > 0 ? text.substr(0, ends[low - 1]) : std::string_view());
+    if (low > 0) ParseProblem(document, text.substr(0, ends[low - 1]), scan);
+    else document.Clear();
     DropBlankTexts(&document);
     return false;
 }
