@@ -2,24 +2,17 @@
 // who won the first season all in gold: the room shows that season's award
 // and keeps the next one covered, its Map button leads back to the map.
 #include <fstream>
-#include <sstream>
 #include <string>
 
 #include "e2e/game_run_fixture.h"
+#include "e2e/input_script.h"
 #include "screens/awards_room.h"
 
 using namespace e2e;
 
 namespace {
 
-constexpr int STEP_MS = 40;
 constexpr int FIRST_SEASON_LEVELS = 8;
-
-int FrameAt(double seconds) { return static_cast<int>(seconds * 1000.0 / STEP_MS); }
-
-struct Point {
-    int x, y;
-};
 
 constexpr Point MENU_PLAY = {250, 30};    // the main menu's Play plate
 constexpr Point MAP_ROOM = {512, 735};    // the map bar's Room button once in
@@ -59,22 +52,16 @@ TEST_F(AwardsRoomRun, FromTheMapIntoTheRoomAndBack) {
         for (int i = 0; i < FIRST_SEASON_LEVELS; ++i) profile << "<Level Rang=\"1\" Time=\"100\"/>";
         profile << "</Progress></Profile>";
     }
-    std::ostringstream script;
-    auto click = [&](double t, Point p) {
-        const int f = FrameAt(t);
-        script << f << " move " << p.x << ' ' << p.y << '\n'
-               << f + 1 << " down 1 " << p.x << ' ' << p.y << '\n'
-               << f + 2 << " up 1 " << p.x << ' ' << p.y << '\n';
-    };
-    click(12.0, MENU_PLAY);
-    script << FrameAt(13.0) << " move " << AWAY.x << ' ' << AWAY.y << '\n';
-    click(15.5, MAP_ROOM);
-    script << FrameAt(17.5) << " move " << AWAY.x << ' ' << AWAY.y << '\n';
-    click(20.0, ROOM_MAP);
-    script << FrameAt(20.5) << " move " << AWAY.x << ' ' << AWAY.y << '\n';
+    InputScript script;
+    script.Click(FrameAt(12.0), MENU_PLAY);
+    script.Move(FrameAt(13.0), AWAY);
+    script.Click(FrameAt(15.5), MAP_ROOM);
+    script.Move(FrameAt(17.5), AWAY);
+    script.Click(FrameAt(20.0), ROOM_MAP);
+    script.Move(FrameAt(20.5), AWAY);
     {
         std::ofstream out(folder / "room.txt");
-        out << script.str();
+        out << script.Text();
     }
     const double inRoom = 19.0, backOnMap = 23.0;
     const std::string options = "--virtual-clock=" + std::to_string(STEP_MS) + " --input room.txt --frames " +

@@ -5,7 +5,6 @@
 // seen, so a second Play goes straight to the map. Screenshots of each page
 // with all its panels in are kept beside the run.
 #include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -14,19 +13,16 @@
 #include "engine/xml_text.h"
 
 #include "e2e/game_run_fixture.h"
+#include "e2e/input_script.h"
 
 using namespace e2e;
 
 namespace {
 
-constexpr int STEP_MS = 40;  // virtual milliseconds per frame
-
-int FrameAt(double seconds) { return static_cast<int>(seconds * 1000.0 / STEP_MS); }
-
 // The main menu's Play plate hangs from the top edge at x 171..344.
-constexpr int MENU_PLAY_X = 250, MENU_PLAY_Y = 30;
+constexpr Point MENU_PLAY = {250, 30};
 // Anywhere on the page (away from Skip) moves the story on.
-constexpr int PAGE_X = 500, PAGE_Y = 300;
+constexpr Point PAGE = {500, 300};
 // The opening's four pages hold three captions each, so the clicks (counted
 // from 0) that leave them are these; the last one ends the sequence.
 const std::vector<int> LAST_CLICK_OF_PAGE = {2, 5, 8, 11};
@@ -51,12 +47,6 @@ bool WoodAt(const fs::path& bmp, int x, int y) {
     return wood;
 }
 
-void Click(std::ostream& out, double seconds, int x, int y) {
-    const int f = FrameAt(seconds);
-    out << f << " move " << x << ' ' << y << "\n" << f + 1 << " down 1 " << x << ' ' << y << "\n"
-        << f + 2 << " up 1 " << x << ' ' << y << "\n";
-}
-
 class Comics : public GameRun {
 protected:
     int ProfileComicsFlag() {
@@ -71,12 +61,12 @@ protected:
 };
 
 TEST_F(Comics, ANewPlayerClicksThroughTheOpeningComicsToTheMap) {
-    std::ostringstream script;
-    Click(script, 12.0, MENU_PLAY_X, MENU_PLAY_Y);
-    for (int n = 0; n < OPENING_CLICKS; ++n) Click(script, ClickTime(n), PAGE_X, PAGE_Y);
+    InputScript script;
+    script.Click(FrameAt(12.0), MENU_PLAY);
+    for (int n = 0; n < OPENING_CLICKS; ++n) script.Click(FrameAt(ClickTime(n)), PAGE);
     {
         std::ofstream out(folder / "play.txt");
-        out << script.str();
+        out << script.Text();
     }
     // Each page once all its panels are in (just before the click that turns it), then the map.
     std::string snapshots;
@@ -107,11 +97,11 @@ TEST_F(Comics, APlayerWhoSawThemGoesStraightToTheMap) {
         out << "<Profile UserName=\"Pat\" Comics=\"1\" Tutorial=\"0\"><Settings Music=\"50\" Effect=\"50\" "
                "Cursor=\"1\" Fullscreen=\"0\" Mute=\"0\" Hint=\"1\"/><Progress/></Profile>";
     }
-    std::ostringstream script;
-    Click(script, 12.0, MENU_PLAY_X, MENU_PLAY_Y);
+    InputScript script;
+    script.Click(FrameAt(12.0), MENU_PLAY);
     {
         std::ofstream out(folder / "play.txt");
-        out << script.str();
+        out << script.Text();
     }
     // Where the comics would be shown, the map is.
     const std::string options = "--virtual-clock=" + std::to_string(STEP_MS) + " --input play.txt --frames " +

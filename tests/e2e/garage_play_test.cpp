@@ -7,24 +7,16 @@
 // the points left; the screenshots show the garage, the shop with a hint,
 // the help and the shop opened from the map.
 #include <fstream>
-#include <sstream>
 #include <string>
 
 #include <tinyxml2.h>
 
 #include "e2e/game_run_fixture.h"
+#include "e2e/input_script.h"
 
 using namespace e2e;
 
 namespace {
-
-constexpr int STEP_MS = 40;  // virtual milliseconds per frame
-
-int FrameAt(double seconds) { return static_cast<int>(seconds * 1000.0 / STEP_MS); }
-
-struct Point {
-    int x, y;
-};
 
 constexpr Point MENU_PLAY = {250, 30};
 // The map bar's Garage and Play buttons, and the garage bar's Map, Shop and Help, once slid in.
@@ -46,21 +38,19 @@ constexpr const char* PROFILE =
     "  <Progress><Level Rang=\"0\" Time=\"100\" /></Progress>\n"
     "</Profile>\n";
 
-class Script {
+// Clicks at times in seconds, each followed by a move off the button, so the
+// next screen's hover starts clean.
+class TimedClicks {
 public:
     void Click(double t, Point p) {
-        const int f = FrameAt(t);
-        Line(f, "move", p);
-        Line(f + 1, "down 1", p);
-        Line(f + 2, "up 1", p);
-        Line(FrameAt(t + 0.3), "move", AWAY);  // off the button before the next screen's hover
+        script.Click(FrameAt(t), p);
+        script.Move(FrameAt(t + 0.3), AWAY);
     }
-    void Move(double t, Point p) { Line(FrameAt(t), "move", p); }
-    std::string Text() const { return text.str(); }
+    void Move(double t, Point p) { script.Move(FrameAt(t), p); }
+    std::string Text() const { return script.Text(); }
 
 private:
-    void Line(int frame, const char* what, Point p) { text << frame << ' ' << what << ' ' << p.x << ' ' << p.y << "\n"; }
-    std::ostringstream text;
+    InputScript script;
 };
 
 enum class Colour { Green, Paper, Other };
@@ -86,7 +76,7 @@ TEST_F(GaragePlay, AnUpgradeBoughtInTheGarageIsInForceInTheNextLevel) {
         std::ofstream out(profileFolder / "Profiles.xml");
         out << PROFILE;
     }
-    Script script;
+    TimedClicks script;
     script.Click(12.0, MENU_PLAY);
     script.Click(16.0, MAP_GARAGE);
     script.Click(19.5, GARAGE_SHOP);

@@ -3,77 +3,29 @@
 // play it — start the level, pick the seed, sweep it over the beds, ask for
 // the ripe crops — until the goals are met, the end screen shows and Enter
 // leaves it. The profile must then hold the won level and its points.
-#include <cmath>
-#include <sstream>
+#include <fstream>
 
 #include <tinyxml2.h>
 
 #include "engine/xml_text.h"
 
+#include "e2e/first_level_points.h"
 #include "e2e/game_run_fixture.h"
-#include "level/gardens.h"
-#include "level/seed_shop.h"
+#include "e2e/input_script.h"
 
 using namespace e2e;
 
 namespace {
-
-constexpr int STEP_MS = 40;  // virtual milliseconds per frame
-
-int FrameAt(double seconds) { return static_cast<int>(seconds * 1000.0 / STEP_MS); }
-
-struct Point {
-    int x, y;
-};
-
-// The middle of a bed of the bottom garden row (the one the first level opens).
-Point BedPoint(int bed) {
-    const int row = CGardens::ROWS - 1;
-    const double slope = std::sin(CGardens::SLOPE_DEGREES * 3.14159265 / 180.0);
-    const double x = CGardens::ROW_X + CGardens::ROW_STEP_X * row + CGardens::BED_STEP * bed;
-    const double y = CGardens::ROW_Y + CGardens::ROW_STEP_Y * row + CGardens::BED_STEP * bed * slope;
-    return {static_cast<int>(x + 50.0), static_cast<int>(y + 66.0)};
-}
-
-// The first seed packet of the seed panel.
-Point SeedPacket() {
-    return {static_cast<int>(CSeedShop::ENTRY_X + (CSeedShop::HOVER_LEFT + CSeedShop::HOVER_RIGHT) / 2),
-            static_cast<int>(CSeedShop::ENTRY_Y + (CSeedShop::HOVER_TOP + CSeedShop::HOVER_BOTTOM) / 2)};
-}
 
 // The first season's comics come before level 1: Skip on the comics screen,
 // once they show; the level then starts this much later.
 constexpr Point COMICS_SKIP = {897, 733};
 constexpr double COMICS_SKIP_AT = 12.0, SEASON_COMICS = 3.0;
 
-class Script {
-public:
-    void Click(int frame, Point p) {
-        Line(frame, "move", p);
-        Line(frame + 1, "down 1", p);
-        Line(frame + 2, "up 1", p);
-    }
-    // The left button held while the pointer sweeps over the row's beds.
-    void Sweep(int frame) {
-        Line(frame, "move", BedPoint(0));
-        Line(frame + 1, "down 1", BedPoint(0));
-        for (int bed = 1; bed < CGardens::BEDS; ++bed) Line(frame + 1 + bed, "move", BedPoint(bed));
-        Line(frame + 1 + CGardens::BEDS, "up 1", BedPoint(CGardens::BEDS - 1));
-    }
-    void Key(int frame, const char* key) {
-        text << frame << " keydown " << key << "\n" << frame + 1 << " keyup " << key << "\n";
-    }
-    std::string Text() const { return text.str(); }
-
-private:
-    void Line(int frame, const char* what, Point p) { text << frame << ' ' << what << ' ' << p.x << ' ' << p.y << "\n"; }
-    std::ostringstream text;
-};
-
 class LevelPlay : public GameRun {};
 
 TEST_F(LevelPlay, TheFirstLevelIsWonWithTheMouseAndRecordedInTheProfile) {
-    Script script;
+    InputScript script;
     script.Click(FrameAt(COMICS_SKIP_AT), COMICS_SKIP);
     script.Key(FrameAt(SEASON_COMICS + 16.0), "enter");  // the start window: the level begins
     // Every few seconds: the seed on the empty beds, the seed put back, the ripe crops asked for.
@@ -81,9 +33,9 @@ TEST_F(LevelPlay, TheFirstLevelIsWonWithTheMouseAndRecordedInTheProfile) {
     for (double t = SEASON_COMICS + 18.0; t < playEnd; t += 4.0) {
         const int f = FrameAt(t);
         script.Click(f, SeedPacket());
-        script.Sweep(f + 4);
+        SweepBottomRow(script, f + 4);
         script.Click(f + 12, SeedPacket());
-        script.Sweep(f + 16);
+        SweepBottomRow(script, f + 16);
     }
     for (double t = playEnd + 2.0; t < playEnd + 8.0; t += 1.0) script.Key(FrameAt(t), "enter");  // leave the end screen
     {

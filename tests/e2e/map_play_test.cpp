@@ -5,31 +5,21 @@
 // mouse, and Enter on the end screen returns to the map, where the first
 // buoy shows the won level and the second one is the next to play. The
 // profile holds the win; the screenshots of the map show the buoys' states.
-#include <cmath>
 #include <fstream>
-#include <sstream>
 #include <string>
 
 #include <tinyxml2.h>
 
 #include "engine/xml_text.h"
 
+#include "e2e/first_level_points.h"
 #include "e2e/game_run_fixture.h"
-#include "level/gardens.h"
-#include "level/seed_shop.h"
+#include "e2e/input_script.h"
 #include "screens/map.h"
 
 using namespace e2e;
 
 namespace {
-
-constexpr int STEP_MS = 40;  // virtual milliseconds per frame
-
-int FrameAt(double seconds) { return static_cast<int>(seconds * 1000.0 / STEP_MS); }
-
-struct Point {
-    int x, y;
-};
 
 // The main menu's Play plate hangs from the top edge at x 171..344.
 constexpr Point MENU_PLAY = {250, 30};
@@ -42,44 +32,6 @@ constexpr Point COMICS_SKIP = {897, 733};
 constexpr double OPENING_COMICS = 4.0, SEASON_COMICS = 5.0;
 // The first two buoys of the map document (content/layouts/map.txt).
 constexpr Point BUOY_1 = {91, 190}, BUOY_2 = {106, 129};
-
-// The middle of a bed of the bottom garden row (the one the first level opens).
-Point BedPoint(int bed) {
-    const int row = CGardens::ROWS - 1;
-    const double slope = std::sin(CGardens::SLOPE_DEGREES * 3.14159265 / 180.0);
-    const double x = CGardens::ROW_X + CGardens::ROW_STEP_X * row + CGardens::BED_STEP * bed;
-    const double y = CGardens::ROW_Y + CGardens::ROW_STEP_Y * row + CGardens::BED_STEP * bed * slope;
-    return {static_cast<int>(x + 50.0), static_cast<int>(y + 66.0)};
-}
-
-Point SeedPacket() {
-    return {static_cast<int>(CSeedShop::ENTRY_X + (CSeedShop::HOVER_LEFT + CSeedShop::HOVER_RIGHT) / 2),
-            static_cast<int>(CSeedShop::ENTRY_Y + (CSeedShop::HOVER_TOP + CSeedShop::HOVER_BOTTOM) / 2)};
-}
-
-class Script {
-public:
-    void Click(int frame, Point p) {
-        Line(frame, "move", p);
-        Line(frame + 1, "down 1", p);
-        Line(frame + 2, "up 1", p);
-    }
-    void Move(int frame, Point p) { Line(frame, "move", p); }
-    void Sweep(int frame) {
-        Line(frame, "move", BedPoint(0));
-        Line(frame + 1, "down 1", BedPoint(0));
-        for (int bed = 1; bed < CGardens::BEDS; ++bed) Line(frame + 1 + bed, "move", BedPoint(bed));
-        Line(frame + 1 + CGardens::BEDS, "up 1", BedPoint(CGardens::BEDS - 1));
-    }
-    void Key(int frame, const char* key) {
-        text << frame << " keydown " << key << "\n" << frame + 1 << " keyup " << key << "\n";
-    }
-    std::string Text() const { return text.str(); }
-
-private:
-    void Line(int frame, const char* what, Point p) { text << frame << ' ' << what << ' ' << p.x << ' ' << p.y << "\n"; }
-    std::ostringstream text;
-};
 
 // What a buoy shows, told by the colour of its float under the band.
 enum class Buoy { NotWon, Won, Gold, Current, Unknown };
@@ -103,7 +55,7 @@ Buoy BuoyAt(const fs::path& bmp, Point buoy) {
 class MapPlay : public GameRun {};
 
 TEST_F(MapPlay, FromTheMainMenuThroughTheMapIntoLevelOneAndBack) {
-    Script script;
+    InputScript script;
     constexpr double map = OPENING_COMICS, level = OPENING_COMICS + SEASON_COMICS;
     script.Click(FrameAt(12.0), MENU_PLAY);   // the main menu has faded in and its plates hang
     script.Click(FrameAt(15.0), COMICS_SKIP);
@@ -115,9 +67,9 @@ TEST_F(MapPlay, FromTheMainMenuThroughTheMapIntoLevelOneAndBack) {
     for (double t = playStart; t < playEnd; t += 4.0) {
         const int f = FrameAt(t);
         script.Click(f, SeedPacket());
-        script.Sweep(f + 4);
+        SweepBottomRow(script, f + 4);
         script.Click(f + 12, SeedPacket());
-        script.Sweep(f + 16);
+        SweepBottomRow(script, f + 16);
     }
     for (double t = playEnd + 2.0; t < playEnd + 8.0; t += 1.0) script.Key(FrameAt(t), "enter");  // leave the end screen
     script.Move(FrameAt(playEnd + 8.5), {600, 400});

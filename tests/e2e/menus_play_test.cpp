@@ -8,7 +8,6 @@
 // document is read back: still valid XML, the first player untouched, the
 // new player's name stored with the '&' escaped, the volumes saved.
 #include <fstream>
-#include <sstream>
 #include <string>
 
 #include <tinyxml2.h>
@@ -16,18 +15,11 @@
 #include "engine/xml_text.h"
 
 #include "e2e/game_run_fixture.h"
+#include "e2e/input_script.h"
 
 using namespace e2e;
 
 namespace {
-
-constexpr int STEP_MS = 40;  // virtual milliseconds per frame
-
-int FrameAt(double seconds) { return static_cast<int>(seconds * 1000.0 / STEP_MS); }
-
-struct Point {
-    int x, y;
-};
 
 // The main menu's plates hang from the top edge: Options at x 344..511,
 // Change player at 511..679, Exit at 679..853.
@@ -45,37 +37,7 @@ constexpr Point OPTIONS_OK = {680, 502};
 // The Yes button of the exit question.
 constexpr Point EXIT_YES = {664, 459};
 
-constexpr int VK_SHIFT = 0x10;
 const char* const TYPED_NAME = "Ann&Bo12";  // what the field keeps of A n n & Tab B o 1 2 3
-
-class Script {
-public:
-    void Click(int frame, Point p) {
-        Line(frame, "move", p);
-        Line(frame + 1, "down 1", p);
-        Line(frame + 2, "up 1", p);
-    }
-    // Presses at from, moves to `to` in a few steps with the button held, releases there.
-    void Drag(int frame, Point from, Point to) {
-        constexpr int STEPS = 4;
-        Line(frame, "move", from);
-        Line(frame + 1, "down 1", from);
-        for (int i = 1; i <= STEPS; ++i)
-            Line(frame + 1 + i, "move", {from.x + (to.x - from.x) * i / STEPS, from.y + (to.y - from.y) * i / STEPS});
-        Line(frame + 2 + STEPS, "up 1", to);
-    }
-    // One key (a letter/digit or a virtual-key code) pressed and released, with Shift held if asked.
-    void Key(int frame, const std::string& key, bool shift = false) {
-        if (shift) text << frame << " keydown " << VK_SHIFT << "\n";
-        text << frame + 1 << " key " << key << "\n";
-        if (shift) text << frame + 3 << " keyup " << VK_SHIFT << "\n";
-    }
-    std::string Text() const { return text.str(); }
-
-private:
-    void Line(int frame, const char* what, Point p) { text << frame << ' ' << what << ' ' << p.x << ' ' << p.y << "\n"; }
-    std::ostringstream text;
-};
 
 // A rectangle of a screenshot differs between two shots (the plate's caption changed).
 bool AreaDiffers(const fs::path& a, const fs::path& b, int x0, int y0, int x1, int y1) {
@@ -110,7 +72,7 @@ int SettingOf(const tinyxml2::XMLElement* profile, const char* name) {
 class MenusPlay : public GameRun {};
 
 TEST_F(MenusPlay, NewPlayerTypedThenVolumesSavedThenExit) {
-    Script script;
+    InputScript script;
     // The menu has faded in and its plates hang by 12 s.
     script.Click(FrameAt(12.0), MENU_CHANGE_PLAYER);
     script.Click(FrameAt(13.0), SECOND_ROW);
@@ -121,7 +83,7 @@ TEST_F(MenusPlay, NewPlayerTypedThenVolumesSavedThenExit) {
                 {"b", true},  {"o", false}, {"1", false}, {"2", false}, {"3", false}};
     int frame = FrameAt(13.6);
     for (const auto& k : keys) {
-        script.Key(frame, k.key, k.shift);
+        script.Type(frame, k.key, k.shift);
         frame += 5;
     }
     const double typed = 16.0;

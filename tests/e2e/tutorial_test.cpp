@@ -4,29 +4,18 @@
 // then a right click move the lesson on, and Skip with Yes ends it. What each
 // step shows is read from the screenshots: where the tutor stands and which
 // places the spotlight leaves bright.
-#include <sstream>
-
+#include "e2e/first_level_points.h"
 #include "e2e/game_run_fixture.h"
-#include "level/seed_shop.h"
+#include "e2e/input_script.h"
 #include "screens/tutorial_message.h"
 
 using namespace e2e;
 
 namespace {
 
-constexpr int STEP_MS = 40;  // virtual milliseconds per frame
-
-int FrameAt(double seconds) { return static_cast<int>(seconds * 1000.0 / STEP_MS); }
-
-struct Point {
-    int x, y;
-};
-
 // The first season's comics come before level 1: their Skip.
 constexpr Point COMICS_SKIP = {897, 733};
-// The first seed packet of the seed panel.
-constexpr Point SEED = {static_cast<int>(CSeedShop::ENTRY_X + (CSeedShop::HOVER_LEFT + CSeedShop::HOVER_RIGHT) / 2),
-                        static_cast<int>(CSeedShop::ENTRY_Y + (CSeedShop::HOVER_TOP + CSeedShop::HOVER_BOTTOM) / 2)};
+const Point SEED = SeedPacket();
 constexpr Point FARM = {600, 300};       // grass, never in a spotlight of lesson 1's first steps
 constexpr Point BED = {200, 330};        // the open row, lit by the sowing step
 // The tutor's straw hat, standing left and (mirrored) right.
@@ -39,23 +28,6 @@ constexpr Point SKIP = {static_cast<int>(CTutorialMessage::FLIPPED_CHARACTER_X +
                                          CTutorialMessage::SKIP_WIDTH / 2),
                         static_cast<int>(CTutorialMessage::SKIP_Y + CTutorialMessage::SKIP_HEIGHT / 2)};
 constexpr Point YES = {664, 459};
-
-class Script {
-public:
-    void Click(int frame, Point p, int button = 1) {
-        Line(frame, "move", p);
-        Line(frame + 1, button == 1 ? "down 1" : "down 2", p);
-        Line(frame + 2, button == 1 ? "up 1" : "up 2", p);
-    }
-    void Key(int frame, const char* key) {
-        text << frame << " keydown " << key << "\n" << frame + 1 << " keyup " << key << "\n";
-    }
-    std::string Text() const { return text.str(); }
-
-private:
-    void Line(int frame, const char* what, Point p) { text << frame << ' ' << what << ' ' << p.x << ' ' << p.y << "\n"; }
-    std::ostringstream text;
-};
 
 struct Rgb {
     int r = 0, g = 0, b = 0;
@@ -87,7 +59,7 @@ bool Darker(const fs::path& shot, const fs::path& bright, Point p) {
 class Tutorial : public GameRun {};
 
 TEST_F(Tutorial, ANewPlayersFirstStepsMoveOnOnlyOnTheAskedClicks) {
-    Script script;
+    InputScript script;
     script.Click(FrameAt(12.0), COMICS_SKIP);
     script.Key(FrameAt(19.0), "enter");  // the start window: the level begins, the tutor speaks
     script.Click(FrameAt(23.0), FARM);   // a click anywhere goes on
