@@ -1,6 +1,7 @@
 // Input through the window procedure: key bits, repeats, double clicks,
 // clamping, the wheel and the event queue.
 #include "engine_fixture.h"
+#include "platform/input_injection.h"
 
 using platform::MessageKind;
 using platform::WindowMessage;
@@ -103,6 +104,41 @@ TEST_F(InputTest, UnreadEventsAreLostAtTheFrameEnd) {
     EXPECT_EQ(e.type, 99) << "an empty queue leaves the output untouched";
     EXPECT_EQ(engine->Input_GetKey(), 0);
     EXPECT_FALSE(engine->Input_KeyDown('B'));
+}
+
+// Through the window's queue: a press that comes with a move waits a frame, so
+// the frame before it sees the pointer where it is pressed; a press on its own
+// is taken in its frame.
+TEST_F(InputTest, APressThatComesWithAMoveWaitsOneFrame) {
+    auto frame = [&] {
+        engine->InputClearFrame();
+        EXPECT_TRUE(engine->PumpMessages());
+    };
+    frame();  // whatever the window's start left queued
+    platform::InjectMouseMove(200, 100);
+    platform::InjectMouseButton(1, true, 200, 100);
+    platform::InjectMouseButton(1, false, 200, 100);
+    frame();
+    float x = 0, y = 0;
+    engine->Input_GetMousePos(&x, &y);
+    EXPECT_EQ(x, 200.0f);
+    EXPECT_EQ(y, 100.0f);
+    EXPECT_FALSE(engine->Input_KeyDown(1)) << "the press waits for the next frame";
+    frame();
+    EXPECT_TRUE(engine->Input_KeyDown(1));
+    EXPECT_TRUE(engine->Input_KeyUp(1));
+
+    platform::InjectMouseButton(1, true, 200, 100);
+    frame();
+    EXPECT_TRUE(engine->Input_KeyDown(1)) << "no move: taken at once";
+    platform::InjectMouseButton(1, false, 200, 100);
+    platform::InjectMouseMove(300, 150);
+    platform::InjectMouseButton(2, true, 300, 150, true);
+    frame();
+    EXPECT_TRUE(engine->Input_KeyUp(1)) << "a release is never held back";
+    EXPECT_FALSE(engine->Input_KeyDown(2));
+    frame();
+    EXPECT_TRUE(engine->Input_KeyDown(2)) << "a double click waits like a press";
 }
 
 TEST(InputNames, KeyNameTable) {

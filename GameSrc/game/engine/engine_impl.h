@@ -173,6 +173,8 @@ public:
     void LogV(const wchar_t* format, va_list args);
     // The window procedure: handles one message of the engine window.
     long WindowProc(const platform::WindowMessage& msg);
+    // Handles the pending window messages of one frame; false when the quit message came.
+    bool PumpMessages();
     bool ChildMode() const { return hwndParent != nullptr; }
 
     bool GfxStart();

@@ -212,16 +212,7 @@ bool Engine_Impl::System_Start() {
     for (;;) {
         if (!ChildMode()) {
             platform::Clock::OnPump();
-            WindowMessage msg;
-            bool quit = false;
-            while (platform::PeekWindowMessage(hwnd, &msg)) {
-                if (msg.kind == MessageKind::Quit) {
-                    quit = true;
-                    break;
-                }
-                WindowProc(msg);
-            }
-            if (quit) break;
+            if (!PumpMessages()) break;
         }
 
         if (!active && !dontSuspend) {
@@ -304,6 +295,26 @@ void Engine_Impl::RefreshPowerStatus() {
 }
 
 // ---- Window messages -------------------------------------------------------------
+
+bool Engine_Impl::PumpMessages() {
+    WindowMessage msg;
+    bool moved = false;
+    while (platform::PeekWindowMessage(hwnd, &msg)) {
+        if (msg.kind == MessageKind::Quit) return false;
+        // A press that comes with a move in the same frame waits for the next
+        // one: the frame sees the pointer over what is pressed before the
+        // press, as it always does with a mouse moved and then clicked. A tap
+        // on a touch screen, a warped pointer or a quick move-and-click would
+        // otherwise land on a screen whose hover still lies where the pointer was.
+        if (moved && (msg.kind == MessageKind::ButtonDown || msg.kind == MessageKind::DoubleClick)) {
+            platform::UnreadWindowMessage(msg);
+            return true;
+        }
+        if (msg.kind == MessageKind::MouseMove) moved = true;
+        WindowProc(msg);
+    }
+    return true;
+}
 
 long Engine_Impl::WindowProc(const WindowMessage& msg) {
     switch (msg.kind) {

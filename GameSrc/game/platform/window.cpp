@@ -322,6 +322,8 @@ bool PeekWindowMessage(PlatformWindow* window, WindowMessage* msg) {
     return true;
 }
 
+void UnreadWindowMessage(const WindowMessage& msg) { g_pending.push_front(msg); }
+
 void DefaultWindowHandling(PlatformWindow* window, const WindowMessage& msg) {
     if (msg.kind == MessageKind::Close) {
         // Closing destroys the window: hide it now; the engine frees it at shutdown.

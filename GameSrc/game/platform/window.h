@@ -64,6 +64,8 @@ void GetClientSize(PlatformWindow* window, int* width, int* height);
 
 // Takes one message without waiting; false when none is pending.
 bool PeekWindowMessage(PlatformWindow* window, WindowMessage* msg);
+// Puts a message taken back at the front of the queue: the next take returns it.
+void UnreadWindowMessage(const WindowMessage& msg);
 // Default handling of a message the engine passes on (a close destroys the window).
 void DefaultWindowHandling(PlatformWindow* window, const WindowMessage& msg);
 // Puts the quit message at the end of the queue.
