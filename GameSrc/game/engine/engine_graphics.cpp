@@ -466,13 +466,16 @@ void Engine_Impl::Texture_Free(TexHandle tex) {
             break;
         }
     }
-    if (gfx.texture == tex) {
-        GfxFlush(false);
-        if (gfx.device) gfx.device->SetTexture(0, nullptr);
-        gfx.texture = nullptr;
-    }
+    GfxStopUsingTexture(tex);
     if (gfx.device) gfx.device->ReleaseTexture(tex);
     delete tex;
+}
+
+void Engine_Impl::GfxStopUsingTexture(TexHandle tex) {
+    if (gfx.texture != tex) return;
+    GfxFlush(false);
+    if (gfx.device) gfx.device->SetTexture(0, nullptr);
+    gfx.texture = nullptr;
 }
 
 int Engine_Impl::Texture_GetWidth(TexHandle tex, bool image_size) {
@@ -559,13 +562,11 @@ void Engine_Impl::Target_Free(TargetHandle target) {
             break;
         }
     }
-    // A batch still waiting may sample this texture or draw into it: draw it now.
-    if (gfx.texture == target->tex || gfx.currentTarget == target) GfxFlush(false);
-    if (gfx.currentTarget == target) gfx.currentTarget = nullptr;
-    if (gfx.texture == target->tex) {
-        if (gfx.device) gfx.device->SetTexture(0, nullptr);
-        gfx.texture = nullptr;
+    if (gfx.currentTarget == target) {
+        GfxFlush(false);  // a batch still waiting draws into it
+        gfx.currentTarget = nullptr;
     }
+    GfxStopUsingTexture(target->tex);
     if (gfx.device) gfx.device->ReleaseTexture(target->tex);
     delete target->tex;
     delete target;

@@ -183,6 +183,8 @@ public:
     void GfxSetProjection(int width, int height);
     // Draws the pending batch; keeps the vertex buffer open unless the scene ends.
     void GfxFlush(bool endScene);
+    // Before a texture goes: the waiting batch that samples it is drawn and the texture unset.
+    void GfxStopUsingTexture(TexHandle tex);
     void GfxApplyBlend(int mode);
     bool GfxDeviceSetup();
 
