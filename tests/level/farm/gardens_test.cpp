@@ -9,12 +9,12 @@
 #include <tinyxml2.h>
 
 #include "level/cursor_message.h"
-#include "level/gardens.h"
-#include "level/mission_goals.h"
-#include "level/money_counter.h"
-#include "level/seed_shop.h"
-#include "level/status_panel.h"
-#include "level_fixture.h"
+#include "level/farm/gardens.h"
+#include "level/panels/mission_goals.h"
+#include "level/panels/money_counter.h"
+#include "level/farm/seed_shop.h"
+#include "level/panels/status_panel.h"
+#include "level/level_fixture.h"
 #include "shell/game_globals.h"
 #include "shell/sound_board.h"
 #include "shell_services/fake_engine.h"

@@ -13,7 +13,7 @@
 #include "engine/xml_text.h"
 
 #include "engine/engine.h"
-#include "level/way_graph.h"
+#include "level/farm/way_graph.h"
 #include "platform/files.h"
 #include "platform/text.h"
 #include "shell/game_globals.h"

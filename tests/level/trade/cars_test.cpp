@@ -17,10 +17,10 @@
 #include <tinyxml2.h>
 
 #include "engine/engine_impl.h"
-#include "level/car_park.h"
-#include "level/mission_goals.h"
-#include "level/money_counter.h"
-#include "level_fixture.h"
+#include "level/trade/car_park.h"
+#include "level/panels/mission_goals.h"
+#include "level/panels/money_counter.h"
+#include "level/level_fixture.h"
 #include "shell/game_globals.h"
 #include "shell/sound_board.h"
 #include "shell/upgrades.h"

@@ -10,9 +10,9 @@
 
 #include "app/level_lifecycle.h"
 #include "engine/engine_impl.h"
-#include "level/rain.h"
-#include "level/snow.h"
-#include "level_fixture.h"
+#include "level/weather/rain.h"
+#include "level/weather/snow.h"
+#include "level/level_fixture.h"
 #include "shell/game_globals.h"
 #include "shell/river.h"
 #include "shell/season_decoration.h"

@@ -1,9 +1,9 @@
 // The award card on the map: a new award opens it with the award's name and
 // points; a click closes it and the coin flies; the points are paid once,
 // even when the map is entered again while they are still counting in.
-#include "map_fixture.h"
+#include "screens/map_fixture.h"
 
-#include "screens/award_card.h"
+#include "screens/awards/award_card.h"
 
 namespace {
 

@@ -2,9 +2,9 @@
 // award's hint waits under the pointer for its cover timer and fades, the
 // hint opens to the left near the right edge, and the Map button slides in
 // on every entry and answers the leave code.
-#include "map_fixture.h"
+#include "screens/map_fixture.h"
 
-#include "screens/awards_room.h"
+#include "screens/awards/awards_room.h"
 #include "shell/widget_hit.h"
 
 namespace {

@@ -10,7 +10,7 @@
 
 #include <tinyxml2.h>
 
-#include "screens/garage.h"
+#include "screens/garage/garage.h"
 #include "shell/game_globals.h"
 #include "shell/sound_board.h"
 #include "shell/texts.h"

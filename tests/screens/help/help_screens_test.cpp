@@ -8,8 +8,8 @@
 #include <string>
 
 #include "level/building_catalog.h"
-#include "screens/authors_screen.h"
-#include "screens/building_help.h"
+#include "screens/help/authors_screen.h"
+#include "screens/help/building_help.h"
 #include "shell/game_globals.h"
 #include "shell_services/fake_engine.h"
 

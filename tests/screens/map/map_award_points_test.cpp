@@ -3,7 +3,7 @@
 // it out loses nothing and reading the same progress again pays nothing more;
 // a change of player drops the card, the coin and the count of the player
 // before, and the new player's points stay as they were.
-#include "map_fixture.h"
+#include "screens/map_fixture.h"
 
 namespace {
 

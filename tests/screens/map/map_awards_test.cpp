@@ -3,7 +3,7 @@
 // closing it flies the coin, and the award's points (the player's since the
 // win) count in within a second; the all-seasons award follows the five. The same
 // weather cloud never acts twice in a row.
-#include "map_fixture.h"
+#include "screens/map_fixture.h"
 
 #include "shell/widget_hit.h"
 

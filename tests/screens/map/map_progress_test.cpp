@@ -1,7 +1,7 @@
 // The map's view of a player's progress: buoy pictures and the next level to
 // play, the last level kept selectable, the season table, the replay question
 // on won buoys, and a level or map document shorter than the game's.
-#include "map_fixture.h"
+#include "screens/map_fixture.h"
 
 #include "shell/widget_hit.h"
 

@@ -7,8 +7,8 @@
 #include <fstream>
 
 #include "engine/bitmap_font.h"
-#include "menu_fixture.h"
-#include "screens/change_player_dialog.h"
+#include "screens/menu_fixture.h"
+#include "screens/menus/change_player_dialog.h"
 
 namespace {
 

@@ -5,12 +5,12 @@
 #include "app/game_loop.h"
 #include "app/level_dispatch.h"
 #include "app/menu_dispatch.h"
-#include "menu_fixture.h"
-#include "screens/game_menu.h"
-#include "screens/garage_button_bar.h"
-#include "screens/main_menu.h"
-#include "screens/map_button_bar.h"
-#include "screens/options_screen.h"
+#include "screens/menu_fixture.h"
+#include "screens/menus/game_menu.h"
+#include "screens/garage/garage_button_bar.h"
+#include "screens/menus/main_menu.h"
+#include "screens/map/map_button_bar.h"
+#include "screens/menus/options_screen.h"
 #include "shell/yes_no_dialog.h"
 
 namespace {

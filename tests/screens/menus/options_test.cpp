@@ -2,8 +2,8 @@
 // saved at OK, and the messages when a setting cannot change here.
 #include <gtest/gtest.h>
 
-#include "menu_fixture.h"
-#include "screens/options_screen.h"
+#include "screens/menu_fixture.h"
+#include "screens/menus/options_screen.h"
 
 namespace {
 

@@ -7,9 +7,9 @@
 #include <fstream>
 
 #include "app/tutorial_mode.h"
-#include "level/seed_shop.h"
-#include "menu_fixture.h"
-#include "screens/tutorial.h"
+#include "level/farm/seed_shop.h"
+#include "screens/menu_fixture.h"
+#include "screens/tutorial/tutorial.h"
 #include "shell/upgrades.h"
 
 namespace {

@@ -3,8 +3,8 @@
 // changes its size; -1 hides it. The arrow's picture sits by its direction.
 #include <gtest/gtest.h>
 
-#include "screens/tutorial_arrow.h"
-#include "screens/tutorial_spotlight.h"
+#include "screens/tutorial/tutorial_arrow.h"
+#include "screens/tutorial/tutorial_spotlight.h"
 
 namespace {
 

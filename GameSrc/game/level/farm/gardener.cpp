@@ -1,5 +1,5 @@
 // gardener.cpp — the row's gardener: its walk, its jobs and its idling.
-#include "level/gardener.h"
+#include "level/farm/gardener.h"
 
 #include <algorithm>
 #include <cmath>
@@ -8,6 +8,7 @@
 #include "engine/resource_manager.h"
 #include "shell/backdrop.h"
 #include "shell/game_globals.h"
+#include "shell/random.h"
 
 namespace {
 
@@ -16,10 +17,6 @@ constexpr float PI = 3.14159265f;
 
 float RandomBetween(float low, float high) {
     return gEngine ? gEngine->Random_Float(low, high) : (low + high) / 2.0f;
-}
-
-int RandomInt(int low, int high) {
-    return gEngine ? gEngine->Random_Int(low, high) : low;
 }
 
 std::unique_ptr<FrameAnimation> LoadAnimation(const wchar_t* texture, const wchar_t* frames) {

@@ -1,6 +1,6 @@
 // gardens.cpp — the seed-bed rows: buying, sowing, growth, picking and
 // delivering the harvest.
-#include "level/gardens.h"
+#include "level/farm/gardens.h"
 
 #include <cmath>
 #include <string>
@@ -8,10 +8,10 @@
 #include "engine/engine.h"
 #include "engine/resource_manager.h"
 #include "level/cursor_message.h"
-#include "level/mission_goals.h"
-#include "level/money_counter.h"
-#include "level/seed_shop.h"
-#include "level/status_panel.h"
+#include "level/panels/mission_goals.h"
+#include "level/panels/money_counter.h"
+#include "level/farm/seed_shop.h"
+#include "level/panels/status_panel.h"
 #include "shell/backdrop.h"
 #include "shell/game_globals.h"
 #include "shell/sound_board.h"

@@ -13,10 +13,10 @@
 #include "engine/frame_animation.h"
 #include "engine/particle_system.h"
 #include "engine/sprite.h"
-#include "level/gardener.h"
+#include "level/farm/gardener.h"
 #include "level/product_catalog.h"
 #include "level/product_popup.h"
-#include "level/upgrade_marker.h"
+#include "level/production/upgrade_marker.h"
 
 class CCursorMessage;
 class CMissionGoals;

@@ -1,6 +1,6 @@
 // hire_worker_button.cpp — the hire-worker button: price, hover, hint and the
 // hiring itself.
-#include "level/hire_worker_button.h"
+#include "level/farm/hire_worker_button.h"
 
 #include <utility>
 
@@ -8,8 +8,8 @@
 #include "engine/resource_manager.h"
 #include "level/cursor_message.h"
 #include "level/font_style.h"
-#include "level/money_counter.h"
-#include "level/workers.h"
+#include "level/panels/money_counter.h"
+#include "level/farm/workers.h"
 #include "shell/backdrop.h"
 #include "shell/game_globals.h"
 #include "shell/sound_board.h"

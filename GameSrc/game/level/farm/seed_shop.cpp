@@ -1,5 +1,5 @@
 // seed_shop.cpp — the seed panel.
-#include "level/seed_shop.h"
+#include "level/farm/seed_shop.h"
 
 #include <string>
 

@@ -13,7 +13,7 @@
 // open node, ties to the lowest index, and the search ends at the first
 // improvement of the target (not when the target is picked). Workers' walks
 // are tuned to the routes this gives, so it is kept as it is.
-#include "level/way_graph.h"
+#include "level/farm/way_graph.h"
 
 #include <climits>
 #include <cmath>

@@ -1,7 +1,7 @@
 // workers.cpp — the farm hands: hiring slots, choosing who takes a job, and
 // walking the season's way graph leg by leg with the walk animation turned
 // to each segment's direction.
-#include "level/workers.h"
+#include "level/farm/workers.h"
 
 #include <cstdlib>
 #include <utility>

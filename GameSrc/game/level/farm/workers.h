@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "engine/frame_animation.h"
-#include "level/way_graph.h"
+#include "level/farm/way_graph.h"
 
 namespace tinyxml2 { class XMLDocument; }
 namespace tinyxml2 { class XMLElement; }

@@ -1,6 +1,6 @@
 // end_level_screen.cpp — the window over a won level: medal, coin fountains
 // and the three counting figures.
-#include "level/end_level_screen.h"
+#include "level/panels/end_level_screen.h"
 
 #include <algorithm>
 #include <cmath>
@@ -8,13 +8,14 @@
 #include "engine/bitmap_font.h"
 #include "engine/resource_manager.h"
 #include "level/font_style.h"
-#include "level/level_clock.h"
+#include "level/panels/level_clock.h"
 #include "platform/text.h"
 #include "shell/backdrop.h"
 #include "shell/game_globals.h"
 #include "shell/music_player.h"
 #include "shell/sound_board.h"
 #include "shell/texts.h"
+#include "shell/colour.h"
 
 namespace {
 
@@ -36,10 +37,6 @@ constexpr float LABEL_FIT_WIDTH = LABEL_WIDTH - 4.0f;  // a little air before th
 constexpr uint32_t DARK_COLOUR = 0x5A3414;
 constexpr float FIGURE_X = LABEL_X + LABEL_WIDTH, FIGURE_WIDTH = 100.0f, FIGURE_SCALE = 0.8f;
 constexpr uint32_t FIGURE_COLOUR = 0xFFFFFF;
-
-uint32_t WithAlpha(uint32_t rgb, float alpha) {
-    return (static_cast<uint32_t>(std::clamp(alpha, 0.0f, 255.0f)) << 24) | (rgb & 0x00FFFFFFu);
-}
 
 std::array<Sprite, CEndLevelScreen::ROWS> CoinSprites() {
     auto coin = [](int row) {
@@ -180,7 +177,7 @@ void CEndLevelScreen::CoinAt(int row, float t, float* x, float* y, float* scale)
 
 void CEndLevelScreen::draw() {
     fireworks.draw();
-    const uint32_t colour = WithAlpha(0xFFFFFF, alpha);
+    const uint32_t colour = RgbWithAlpha(0xFFFFFF, alpha);
     background.SetColor(colour);
     background.Render(BACKGROUND_X, BACKGROUND_Y);
     if (medal) {
@@ -208,7 +205,7 @@ void CEndLevelScreen::DrawTexts(float textAlpha) {
     if (titleFont) {
         const std::wstring title =
             platform::FormatWide(L"%s %d", gTexts ? gTexts->GetText(L"Level") : L"", levelIndex + 1);
-        FontStyle style(titleFont, WithAlpha(TITLE_COLOUR, textAlpha), TITLE_SCALE);
+        FontStyle style(titleFont, RgbWithAlpha(TITLE_COLOUR, textAlpha), TITLE_SCALE);
         titleFont->PrintBox(TITLE_X, TITLE_Y, TITLE_WIDTH, TITLE_HEIGHT, TEXT_CENTER | TEXT_MIDDLE, L"%s",
                             title.c_str());
     }
@@ -216,11 +213,11 @@ void CEndLevelScreen::DrawTexts(float textAlpha) {
         const std::wstring line = platform::FormatWide(L"%s %.2d:%.2d", gTexts ? gTexts->GetText(L"Time") : L"",
                                                        CLevelClock::Minutes(time), CLevelClock::Seconds(time));
         {
-            FontStyle style(textFont, WithAlpha(DARK_COLOUR, textAlpha), TIME_SCALE);
+            FontStyle style(textFont, RgbWithAlpha(DARK_COLOUR, textAlpha), TIME_SCALE);
             textFont->PrintBox(TIME_X, TIME_Y, TIME_WIDTH, TIME_HEIGHT, TEXT_CENTER | TEXT_MIDDLE, L"%s",
                                line.c_str());
         }
-        FontStyle style(textFont, WithAlpha(DARK_COLOUR, textAlpha), LABEL_SCALE);
+        FontStyle style(textFont, RgbWithAlpha(DARK_COLOUR, textAlpha), LABEL_SCALE);
         for (int row = 0; row < ROWS; ++row) {
             const wchar_t* label = gTexts ? gTexts->GetText(ROW_LABELS[row]) : L"";
             // A label too long for its box is made smaller rather than broken
@@ -233,7 +230,7 @@ void CEndLevelScreen::DrawTexts(float textAlpha) {
         }
     }
     if (moneyFont) {
-        FontStyle style(moneyFont, WithAlpha(FIGURE_COLOUR, textAlpha), FIGURE_SCALE);
+        FontStyle style(moneyFont, RgbWithAlpha(FIGURE_COLOUR, textAlpha), FIGURE_SCALE);
         for (int row = 0; row < ROWS; ++row)
             moneyFont->PrintBox(FIGURE_X, LABEL_Y + ROW_STEP * static_cast<float>(row), FIGURE_WIDTH, ROW_HEIGHT,
                                 TEXT_CENTER | TEXT_MIDDLE, L"%d", static_cast<int>(counters[row]));

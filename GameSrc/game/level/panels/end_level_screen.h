@@ -11,7 +11,7 @@
 
 #include "engine/frame_animation.h"
 #include "engine/sprite.h"
-#include "level/fireworks.h"
+#include "level/panels/fireworks.h"
 
 class BitmapFont;
 

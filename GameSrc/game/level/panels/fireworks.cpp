@@ -1,5 +1,5 @@
 // fireworks.cpp — the end-of-level fireworks.
-#include "level/fireworks.h"
+#include "level/panels/fireworks.h"
 
 #include "engine/engine.h"
 #include "engine/resource_manager.h"

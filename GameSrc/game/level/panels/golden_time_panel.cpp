@@ -1,12 +1,12 @@
 // golden_time_panel.cpp — the golden time and its prize.
-#include "level/golden_time_panel.h"
+#include "level/panels/golden_time_panel.h"
 
 #include <algorithm>
 
 #include "engine/bitmap_font.h"
 #include "engine/resource_manager.h"
 #include "level/font_style.h"
-#include "level/level_clock.h"
+#include "level/panels/level_clock.h"
 #include "shell/backdrop.h"
 #include "shell/game_globals.h"
 #include "shell/sound_board.h"

@@ -1,5 +1,5 @@
 // level_clock.cpp — the level's clock.
-#include "level/level_clock.h"
+#include "level/panels/level_clock.h"
 
 #include "engine/bitmap_font.h"
 #include "engine/resource_manager.h"

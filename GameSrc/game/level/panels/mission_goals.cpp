@@ -1,6 +1,6 @@
 // mission_goals.cpp — the level's goal boxes: counting, completion, the hop
 // and sink of a met goal, and drawing.
-#include "level/mission_goals.h"
+#include "level/panels/mission_goals.h"
 
 #include <algorithm>
 

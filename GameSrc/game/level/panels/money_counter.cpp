@@ -1,5 +1,5 @@
 // money_counter.cpp — the level's money, its panel and its floating popup.
-#include "level/money_counter.h"
+#include "level/panels/money_counter.h"
 
 #include <algorithm>
 #include <climits>
@@ -7,7 +7,7 @@
 #include "engine/bitmap_font.h"
 #include "engine/resource_manager.h"
 #include "level/font_style.h"
-#include "level/mission_goals.h"
+#include "level/panels/mission_goals.h"
 #include "shell/backdrop.h"
 #include "shell/game_globals.h"
 #include "shell/texts.h"

@@ -1,6 +1,6 @@
 // start_mission_dialog.cpp — the window that opens a level, and the flight of
 // the start goods into the warehouse.
-#include "level/start_mission_dialog.h"
+#include "level/panels/start_mission_dialog.h"
 
 #include <algorithm>
 #include <cmath>
@@ -10,14 +10,15 @@
 #include "engine/bitmap_font.h"
 #include "engine/resource_manager.h"
 #include "level/font_style.h"
-#include "level/level_clock.h"
-#include "level/mission_goals.h"
+#include "level/panels/level_clock.h"
+#include "level/panels/mission_goals.h"
 #include "platform/text.h"
 #include "shell/backdrop.h"
 #include "shell/game_globals.h"
 #include "shell/profile_document.h"
 #include "shell/sound_board.h"
 #include "shell/texts.h"
+#include "shell/colour.h"
 
 namespace {
 
@@ -50,10 +51,6 @@ constexpr float GOLD_TIME_X = 371.0f, GOLD_TIME_Y = 478.0f, GOLD_TIME_SCALE = 0.
 constexpr uint32_t GOLD_LABEL_COLOUR = 0x5A3414, GOLD_TIME_COLOUR = 0xFFD75E;
 constexpr float GOODS_COUNT_Y = 583.0f;  // top of the start goods' counts
 constexpr uint32_t GOODS_COUNT_COLOUR = 0x5A3414;
-
-uint32_t WithAlpha(uint32_t rgb, float alpha) {
-    return (static_cast<uint32_t>(std::clamp(alpha, 0.0f, 255.0f)) << 24) | (rgb & 0x00FFFFFFu);
-}
 
 }  // namespace
 
@@ -197,20 +194,20 @@ void CStartMissionDialog::launch() {
 void CStartMissionDialog::DrawIcon(ProductType type, float x, float y, float scale, float iconAlpha) {
     if (!CProductCatalog::IsValidType(type)) return;
     flights.icon.SetFrame(type);
-    flights.icon.SetColor(WithAlpha(0xFFFFFF, iconAlpha));
+    flights.icon.SetColor(RgbWithAlpha(0xFFFFFF, iconAlpha));
     flights.icon.RenderEx(x, y, 0.0f, scale);
 }
 
 void CStartMissionDialog::draw() {
     if (alpha > 0.0f) {
-        const uint32_t colour = WithAlpha(0xFFFFFF, alpha);
+        const uint32_t colour = RgbWithAlpha(0xFFFFFF, alpha);
         background.SetColor(colour);
         background.Render(BACKGROUND_X, BACKGROUND_Y);
         if (buttonHovered) {
             button.SetColor(colour);
             button.Render(BUTTON_X, BUTTON_Y);
         }
-        DrawTexts(WithAlpha(0, alpha));
+        DrawTexts(RgbWithAlpha(0, alpha));
 
         if (goodsCount > 0) {
             goodsFrame.SetColor(colour);
@@ -221,7 +218,7 @@ void CStartMissionDialog::draw() {
             // A good that has left is drawn in flight instead.
             if (!good.active && !good.finished) DrawIcon(good.type, good.startX, good.startY, GOODS_SCALE, alpha);
             if (!textFont) continue;
-            FontStyle style(textFont, WithAlpha(GOODS_COUNT_COLOUR, alpha), GOODS_SCALE);
+            FontStyle style(textFont, RgbWithAlpha(GOODS_COUNT_COLOUR, alpha), GOODS_SCALE);
             textFont->Print(good.startX, GOODS_COUNT_Y, TEXT_CENTER, L"%d", good.count);
         }
     }
@@ -238,21 +235,21 @@ void CStartMissionDialog::DrawTexts(uint32_t alphaBits) {
     if (titleFont) {
         const std::wstring title = platform::FormatWide(L"%s %d", gTexts ? gTexts->GetText(L"Level") : L"",
                                                         levelIndex + 1);
-        FontStyle style(titleFont, WithAlpha(TITLE_COLOUR, textAlpha), TITLE_SCALE);
+        FontStyle style(titleFont, RgbWithAlpha(TITLE_COLOUR, textAlpha), TITLE_SCALE);
         titleFont->PrintBox(TITLE_X, TITLE_Y, TITLE_WIDTH, TITLE_HEIGHT, TEXT_CENTER | TEXT_MIDDLE, L"%s",
                             title.c_str());
     }
     if (textFont) {
         {
-            FontStyle style(textFont, WithAlpha(GOLD_LABEL_COLOUR, textAlpha), GOLD_LABEL_SCALE);
+            FontStyle style(textFont, RgbWithAlpha(GOLD_LABEL_COLOUR, textAlpha), GOLD_LABEL_SCALE);
             textFont->Print(GOLD_LABEL_X, GOLD_LABEL_Y, TEXT_LEFT, L"%s",
                             gTexts ? gTexts->GetText(L"Golden_time") : L"");
         }
-        FontStyle style(textFont, WithAlpha(DARK_COLOUR, textAlpha), AIMS_SCALE);
+        FontStyle style(textFont, RgbWithAlpha(DARK_COLOUR, textAlpha), AIMS_SCALE);
         textFont->Print(AIMS_X, AIMS_Y, TEXT_CENTER, L"%s:", gTexts ? gTexts->GetText(L"Level_aims") : L"");
     }
     if (clockFont) {
-        FontStyle style(clockFont, WithAlpha(GOLD_TIME_COLOUR, textAlpha), GOLD_TIME_SCALE);
+        FontStyle style(clockFont, RgbWithAlpha(GOLD_TIME_COLOUR, textAlpha), GOLD_TIME_SCALE);
         clockFont->Print(GOLD_TIME_X, GOLD_TIME_Y, TEXT_CENTER, L"%.2d:%.2d", CLevelClock::Minutes(goldTime),
                          CLevelClock::Seconds(goldTime));
     }
@@ -264,7 +261,7 @@ void CStartMissionDialog::DrawTexts(uint32_t alphaBits) {
         DrawIcon(goalLines[i].type, x, GOAL_ICON_Y, 1.0f, textAlpha);
         if (!titleFont) continue;
         const std::wstring count = platform::FormatWide(L"%d", goalLines[i].count);
-        FontStyle style(titleFont, WithAlpha(COUNT_COLOUR, textAlpha), GOAL_COUNT_SCALE);
+        FontStyle style(titleFont, RgbWithAlpha(COUNT_COLOUR, textAlpha), GOAL_COUNT_SCALE);
         titleFont->Print(x, GOAL_COUNT_Y, TEXT_CENTER, L" %s ", count.c_str());
     }
 }

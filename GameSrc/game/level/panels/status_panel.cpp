@@ -1,5 +1,5 @@
 // status_panel.cpp — the level's status bar: workers and warehouse boxes.
-#include "level/status_panel.h"
+#include "level/panels/status_panel.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,5 +1,5 @@
 // building.cpp — one building: its clicks, its run, its pile and its looks.
-#include "level/building.h"
+#include "level/production/building.h"
 
 #include <algorithm>
 #include <cmath>
@@ -11,15 +11,12 @@
 #include "shell/game_globals.h"
 #include "shell/texts.h"
 #include "shell/tooltip_box.h"
+#include "shell/colour.h"
 
 namespace {
 
 constexpr float STILL = 1.0f;  // the icon sheet is cells, never played
 const wchar_t* const SOUND_FOLDER = L"resource\\Data\\Sounds\\build\\";
-
-uint32_t WhiteWithAlpha(float alpha) {
-    return (static_cast<uint32_t>(std::clamp(alpha, 0.0f, 255.0f)) << 24) | 0xFFFFFF;
-}
 
 bool Within(float a, float b, float range) { return std::fabs(a - b) <= range; }
 

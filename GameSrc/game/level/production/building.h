@@ -15,11 +15,11 @@
 #include "engine/engine.h"
 #include "engine/sprite.h"
 #include "level/building_catalog.h"
-#include "level/building_info_box.h"
-#include "level/construction_site.h"
+#include "level/production/building_info_box.h"
+#include "level/production/construction_site.h"
 #include "level/product_popup.h"
-#include "level/production_timer.h"
-#include "level/upgrade_marker.h"
+#include "level/production/production_timer.h"
+#include "level/production/upgrade_marker.h"
 
 class CBuilding {
 public:

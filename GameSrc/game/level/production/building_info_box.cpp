@@ -1,5 +1,5 @@
 // building_info_box.cpp — laying out and drawing a building's info box.
-#include "level/building_info_box.h"
+#include "level/production/building_info_box.h"
 
 #include <algorithm>
 #include <cmath>
@@ -10,13 +10,11 @@
 #include "level/level_pictures.h"
 #include "shell/backdrop.h"
 #include "shell/game_globals.h"
+#include "shell/colour.h"
 
 namespace {
 constexpr float STILL = 1.0f;  // the icon sheet is cells, never played
 
-uint32_t WithAlpha(uint32_t rgb, float alpha) {
-    return (static_cast<uint32_t>(std::clamp(alpha, 0.0f, 255.0f)) << 24) | (rgb & 0xFFFFFF);
-}
 }  // namespace
 
 CBuildingInfoBox::CBuildingInfoBox()
@@ -59,7 +57,7 @@ void CBuildingInfoBox::Draw(float anchorX, float anchorY, const BuildingType& ki
     float x = 0.0f, y = 0.0f;
     Place(anchorX, anchorY, kind.recipeCount, &x, &y);
     const float height = Height(kind.recipeCount);
-    const uint32_t white = WithAlpha(0xFFFFFF, alpha);
+    const uint32_t white = RgbWithAlpha(0xFFFFFF, alpha);
     for (Sprite* piece : {&top, &middle, &bottom}) piece->SetColor(white);
     RenderPicture(&top, x, y);
     for (float slice = y + EDGE_HEIGHT; slice < y + height - EDGE_HEIGHT; slice += MIDDLE_HEIGHT)
@@ -69,10 +67,10 @@ void CBuildingInfoBox::Draw(float anchorX, float anchorY, const BuildingType& ki
     float rowY = y + EDGE_HEIGHT;
     if (font) {
         {
-            FontStyle style(font, WithAlpha(TEXT_COLOUR, alpha), TITLE_SCALE);
+            FontStyle style(font, RgbWithAlpha(TEXT_COLOUR, alpha), TITLE_SCALE);
             font->PrintBoxSmooth(x, rowY, WIDTH, TITLE_HEIGHT, TEXT_CENTER | TEXT_MIDDLE, L"%s", kind.title.c_str());
         }
-        FontStyle style(font, WithAlpha(TEXT_COLOUR, alpha), LINE_SCALE);
+        FontStyle style(font, RgbWithAlpha(TEXT_COLOUR, alpha), LINE_SCALE);
         font->PrintBoxSmooth(x, rowY + TITLE_HEIGHT, WIDTH, LINE_HEIGHT, TEXT_CENTER | TEXT_MIDDLE, L"%s", line.c_str());
     }
     rowY += TITLE_HEIGHT + LINE_HEIGHT;

@@ -1,17 +1,17 @@
 // buildings.cpp — the level's buildings: clicks into jobs, workers in and
 // out, inputs out of the warehouse and outputs into it.
-#include "level/buildings.h"
+#include "level/production/buildings.h"
 
 #include <algorithm>
 #include <cmath>
 
 #include "engine/engine.h"
 #include "level/cursor_message.h"
-#include "level/mission_goals.h"
-#include "level/money_counter.h"
-#include "level/status_panel.h"
-#include "level/warehouse_store.h"
-#include "level/workers.h"
+#include "level/panels/mission_goals.h"
+#include "level/panels/money_counter.h"
+#include "level/panels/status_panel.h"
+#include "level/trade/warehouse_store.h"
+#include "level/farm/workers.h"
 #include "shell/game_globals.h"
 #include "shell/sound_board.h"
 

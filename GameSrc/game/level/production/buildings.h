@@ -11,7 +11,7 @@
 #include <memory>
 #include <vector>
 
-#include "level/building.h"
+#include "level/production/building.h"
 #include "level/building_catalog.h"
 
 class CCursorMessage;

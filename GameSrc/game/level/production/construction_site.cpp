@@ -1,17 +1,14 @@
 // construction_site.cpp — planks, falling signs, hammer and smoke.
-#include "level/construction_site.h"
+#include "level/production/construction_site.h"
 
 #include <algorithm>
 #include <cstdint>
 
 #include "level/level_pictures.h"
 #include "shell/backdrop.h"
+#include "shell/colour.h"
 
 namespace {
-
-uint32_t WhiteWithAlpha(float alpha) {
-    return (static_cast<uint32_t>(std::clamp(alpha, 0.0f, 255.0f)) << 24) | 0xFFFFFF;
-}
 
 // Moves value toward target by step at most.
 float MoveToward(float value, float target, float step) {

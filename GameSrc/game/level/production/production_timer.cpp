@@ -1,5 +1,5 @@
 // production_timer.cpp — the run's progress bar.
-#include "level/production_timer.h"
+#include "level/production/production_timer.h"
 
 #include <algorithm>
 

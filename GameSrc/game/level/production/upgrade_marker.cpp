@@ -1,5 +1,5 @@
 // upgrade_marker.cpp — the bobbing price button.
-#include "level/upgrade_marker.h"
+#include "level/production/upgrade_marker.h"
 
 #include "engine/bitmap_font.h"
 #include "engine/resource_manager.h"

@@ -1,5 +1,5 @@
 // car.cpp — a car's drive along its legs, its trip away and its cargo.
-#include "level/car.h"
+#include "level/trade/car.h"
 
 #include <algorithm>
 #include <cmath>

@@ -8,7 +8,7 @@
 #include <array>
 
 #include "engine/animation.h"
-#include "level/trip_label.h"
+#include "level/trade/trip_label.h"
 
 namespace tinyxml2 { class XMLElement; }
 

@@ -1,5 +1,5 @@
 // car_panel.cpp — a car in the warehouse screen and its cargo slots.
-#include "level/car_panel.h"
+#include "level/trade/car_panel.h"
 
 #include <algorithm>
 #include <climits>

@@ -1,5 +1,5 @@
 // car_park.cpp — the cars of a level: routes, start order, arrival and fares.
-#include "level/car_park.h"
+#include "level/trade/car_park.h"
 
 #include <algorithm>
 #include <array>
@@ -8,7 +8,7 @@
 #include <tinyxml2.h>
 
 #include "engine/engine.h"
-#include "level/money_counter.h"
+#include "level/panels/money_counter.h"
 #include "shell/data_documents.h"
 #include "shell/game_globals.h"
 #include "shell/sound_board.h"

@@ -7,7 +7,7 @@
 #include <memory>
 #include <vector>
 
-#include "level/car.h"
+#include "level/trade/car.h"
 
 class CMoneyCounter;
 namespace tinyxml2 { class XMLNode; }

@@ -1,5 +1,5 @@
 // helicopter.cpp — the helicopter's document, its flight and its boxes.
-#include "level/helicopter.h"
+#include "level/trade/helicopter.h"
 
 #include <algorithm>
 #include <cmath>
@@ -9,8 +9,8 @@
 #include "engine/resource_manager.h"
 #include "level/cursor_message.h"
 #include "level/flying_icons.h"
-#include "level/status_panel.h"
-#include "level/warehouse_store.h"
+#include "level/panels/status_panel.h"
+#include "level/trade/warehouse_store.h"
 #include "platform/text.h"
 #include "shell/backdrop.h"
 #include "shell/game_globals.h"

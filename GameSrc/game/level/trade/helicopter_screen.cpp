@@ -1,5 +1,5 @@
 // helicopter_screen.cpp — ordering goods by helicopter.
-#include "level/helicopter_screen.h"
+#include "level/trade/helicopter_screen.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -11,7 +11,7 @@
 #include "level/font_style.h"
 #include "level/product_catalog.h"
 #include "level/product_hint.h"
-#include "level/warehouse_store.h"
+#include "level/trade/warehouse_store.h"
 #include "shell/backdrop.h"
 #include "shell/game_globals.h"
 #include "shell/sound_board.h"

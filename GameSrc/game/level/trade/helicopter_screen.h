@@ -11,8 +11,8 @@
 
 #include "engine/animation.h"
 #include "engine/sprite.h"
-#include "level/helicopter.h"
-#include "level/spline_icon.h"
+#include "level/trade/helicopter.h"
+#include "level/trade/spline_icon.h"
 
 class BitmapFont;
 class CProductCatalog;

@@ -1,7 +1,7 @@
 // spline_icon.cpp — the curve of an icon flying in the warehouse screen: a
 // uniform cubic B-spline over seven points (three at the start, two swinging
 // past the target, two on it), sampled 50 times a segment.
-#include "level/spline_icon.h"
+#include "level/trade/spline_icon.h"
 
 #include <algorithm>
 

@@ -1,5 +1,5 @@
 // stock_row.cpp — a product row of the warehouse screen.
-#include "level/stock_row.h"
+#include "level/trade/stock_row.h"
 
 #include <algorithm>
 

@@ -1,5 +1,5 @@
 // trip_label.cpp — the board of a car on its trip: cargo value, dial and hand.
-#include "level/trip_label.h"
+#include "level/trade/trip_label.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,6 +1,6 @@
 // warehouse_building.cpp — the warehouse on the farm: place per season, hover
 // name and the click that opens the warehouse screen.
-#include "level/warehouse_building.h"
+#include "level/trade/warehouse_building.h"
 
 #include "level/cursor_message.h"
 #include "shell/backdrop.h"

@@ -1,6 +1,6 @@
 // warehouse_screen.cpp — loading the cars from the warehouse: the rows, the
 // car panels, the flying icons between them, OK and Cancel.
-#include "level/warehouse_screen.h"
+#include "level/trade/warehouse_screen.h"
 
 #include <algorithm>
 #include <climits>
@@ -9,9 +9,9 @@
 
 #include "engine/bitmap_font.h"
 #include "engine/resource_manager.h"
-#include "level/car_park.h"
+#include "level/trade/car_park.h"
 #include "level/font_style.h"
-#include "level/money_counter.h"
+#include "level/panels/money_counter.h"
 #include "level/product_catalog.h"
 #include "level/product_hint.h"
 #include "shell/backdrop.h"

@@ -13,10 +13,10 @@
 
 #include "engine/animation.h"
 #include "engine/sprite.h"
-#include "level/car_panel.h"
-#include "level/spline_icon.h"
-#include "level/stock_row.h"
-#include "level/warehouse_store.h"
+#include "level/trade/car_panel.h"
+#include "level/trade/spline_icon.h"
+#include "level/trade/stock_row.h"
+#include "level/trade/warehouse_store.h"
 
 class BitmapFont;
 class CCarPark;

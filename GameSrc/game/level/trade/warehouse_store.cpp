@@ -1,5 +1,5 @@
 // warehouse_store.cpp — the warehouse's stock and its strip at the right edge.
-#include "level/warehouse_store.h"
+#include "level/trade/warehouse_store.h"
 
 #include <algorithm>
 #include <climits>

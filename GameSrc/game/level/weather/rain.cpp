@@ -1,5 +1,5 @@
 // rain.cpp — the rain's cycle, drops, splashes, lightning and rainbow.
-#include "level/rain.h"
+#include "level/weather/rain.h"
 
 #include <algorithm>
 #include <cmath>

@@ -11,7 +11,7 @@
 #include "engine/animation.h"
 #include "engine/engine.h"
 #include "engine/sprite.h"
-#include "level/weather.h"
+#include "level/weather/weather.h"
 
 class CRain : public CWeather {
 public:

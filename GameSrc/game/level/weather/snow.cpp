@@ -1,5 +1,5 @@
 // snow.cpp — the snow's cycle and its flakes.
-#include "level/snow.h"
+#include "level/weather/snow.h"
 
 #include <algorithm>
 #include <cmath>

@@ -6,7 +6,7 @@
 #include <array>
 
 #include "engine/sprite.h"
-#include "level/weather.h"
+#include "level/weather/weather.h"
 
 class CSnow : public CWeather {
 public:

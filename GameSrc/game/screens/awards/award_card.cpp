@@ -1,5 +1,5 @@
 // award_card.cpp — the map's card for a newly earned award.
-#include "screens/award_card.h"
+#include "screens/awards/award_card.h"
 
 #include <algorithm>
 
@@ -8,12 +8,11 @@
 #include "level/font_style.h"
 #include "shell/backdrop.h"
 #include "shell/game_globals.h"
+#include "shell/colour.h"
 
 namespace {
 
 constexpr uint32_t OPAQUE_WHITE = 0xFFFFFFFF;
-
-uint32_t WithAlpha(float alpha, uint32_t rgb) { return (static_cast<uint32_t>(alpha) << 24) | rgb; }
 
 }  // namespace
 
@@ -34,8 +33,8 @@ bool CAwardCard::Hover(float, float, float) { return false; }
 
 void CAwardCard::SetAlpha(float f) {
     alpha = std::clamp(f * 2.0f * MAX_ALPHA, 0.0f, MAX_ALPHA);
-    card.SetColor(WithAlpha(alpha, 0xFFFFFF));
-    ribbon.SetColor(WithAlpha(alpha, 0xFFFFFF));
+    card.SetColor(RgbWithAlpha(0xFFFFFF, alpha));
+    ribbon.SetColor(RgbWithAlpha(0xFFFFFF, alpha));
 }
 
 void CAwardCard::Draw() {
@@ -49,6 +48,6 @@ void CAwardCard::DrawTop() {
     if (!open) return;
     ribbon.Render(X, Y);
     if (!font) return;
-    FontStyle style(font, WithAlpha(alpha, POINTS_COLOUR), POINTS_SCALE);
+    FontStyle style(font, RgbWithAlpha(POINTS_COLOUR, alpha), POINTS_SCALE);
     font->Print(POINTS_X, POINTS_Y, TEXT_CENTER, L"%d", points);
 }

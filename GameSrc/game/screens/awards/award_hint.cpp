@@ -1,5 +1,5 @@
 // award_hint.cpp — the awards room's note beside a hovered award.
-#include "screens/award_hint.h"
+#include "screens/awards/award_hint.h"
 
 #include <algorithm>
 
@@ -10,10 +10,9 @@
 #include "shell/backdrop.h"
 #include "shell/game_globals.h"
 #include "shell/texts.h"
+#include "shell/colour.h"
 
 namespace {
-
-uint32_t WithAlpha(float alpha, uint32_t rgb) { return (static_cast<uint32_t>(alpha) << 24) | rgb; }
 
 const wchar_t* Text(const wchar_t* key) { return gTexts ? gTexts->GetText(key) : L""; }
 
@@ -39,8 +38,8 @@ void CAwardHint::Fade(float dt, bool hovered) {
     if (!showing) return;
     if (hovered) alpha = std::min(alpha + FADE_SPEED * dt, MAX_ALPHA);
     else alpha = std::max(alpha - FADE_SPEED * dt, 0.0f);
-    box.SetColor(WithAlpha(alpha, 0xFFFFFF));
-    coin.SetColor(WithAlpha(alpha, 0xFFFFFF));
+    box.SetColor(RgbWithAlpha(0xFFFFFF, alpha));
+    coin.SetColor(RgbWithAlpha(0xFFFFFF, alpha));
 }
 
 void CAwardHint::Draw() {
@@ -49,15 +48,15 @@ void CAwardHint::Draw() {
     if (font) {
         {
             // A long name is printed smaller rather than wrapped out of its line.
-            FontStyle style(font, WithAlpha(alpha, NAME_COLOUR), NAME_SCALE);
+            FontStyle style(font, RgbWithAlpha(NAME_COLOUR, alpha), NAME_SCALE);
             font->scale = FittedScale(*font, name.c_str(), NAME_SCALE, TEXT_W);
             font->PrintBox(x + TEXT_X, y + NAME_Y, TEXT_W, NAME_H, TEXT_ALIGN, L"%s", name.c_str());
         }
         {
-            FontStyle style(font, WithAlpha(alpha, DESC_COLOUR), DESC_SCALE);
+            FontStyle style(font, RgbWithAlpha(DESC_COLOUR, alpha), DESC_SCALE);
             font->PrintBox(x + TEXT_X, y + DESC_Y, TEXT_W, DESC_H, TEXT_ALIGN, L"%s", description.c_str());
         }
-        FontStyle style(font, WithAlpha(alpha, REWARD_COLOUR), REWARD_SCALE);
+        FontStyle style(font, RgbWithAlpha(REWARD_COLOUR, alpha), REWARD_SCALE);
         const std::wstring number = std::to_wstring(points);
         font->PrintBox(x + REWARD_X, y + REWARD_Y, REWARD_W, REWARD_H, POINTS_ALIGN, L"%s", number.c_str());
         // The label shares its box with the number: shrunk when they would meet.

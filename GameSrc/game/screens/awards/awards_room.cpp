@@ -1,7 +1,7 @@
 // awards_room.cpp — the trophy room: covers, hints and the way back.
-#include "screens/awards_room.h"
+#include "screens/awards/awards_room.h"
 
-#include "screens/map.h"
+#include "screens/map/map.h"
 #include "shell/game_globals.h"
 #include "shell/sound_board.h"
 #include "shell/texts.h"

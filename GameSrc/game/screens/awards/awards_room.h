@@ -8,8 +8,8 @@
 #include <array>
 #include <vector>
 
-#include "screens/room_award.h"
-#include "screens/room_map_button.h"
+#include "screens/awards/room_award.h"
+#include "screens/awards/room_map_button.h"
 #include "shell/backdrop.h"
 
 class CAwardsRoom {

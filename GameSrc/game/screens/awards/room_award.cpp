@@ -1,5 +1,5 @@
 // room_award.cpp — an award's place in the awards room: cover and hint.
-#include "screens/room_award.h"
+#include "screens/awards/room_award.h"
 
 #include "shell/backdrop.h"
 #include "shell/widget_hit.h"

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "engine/sprite.h"
-#include "screens/award_hint.h"
+#include "screens/awards/award_hint.h"
 
 // Where an award stands in the room and where its cover is on "awards_hide_tex".
 struct RoomAwardPlace {

@@ -1,5 +1,5 @@
 // room_map_button.cpp — the awards room's button back to the map.
-#include "screens/room_map_button.h"
+#include "screens/awards/room_map_button.h"
 
 #include <algorithm>
 

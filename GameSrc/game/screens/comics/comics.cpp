@@ -1,5 +1,5 @@
 // comics.cpp — reading the comics document, running a sequence and drawing it.
-#include "screens/comics.h"
+#include "screens/comics/comics.h"
 
 #include <algorithm>
 
@@ -12,6 +12,7 @@
 #include "shell/profile_document.h"
 #include "shell/texts.h"
 #include "engine/xml_text.h"
+#include "shell/colour.h"
 
 namespace {
 
@@ -34,8 +35,6 @@ template <typename... Args>
 void Log(const wchar_t* format, Args... args) {
     if (gEngine) gEngine->System_Log(format, args...);
 }
-
-uint32_t White(float alpha) { return (static_cast<uint32_t>(alpha) << 24) | 0xFFFFFFu; }
 
 }  // namespace
 
@@ -187,7 +186,7 @@ void CComics::Draw() {
         // Frames after the current one are still at 0; earlier ones stay at 255.
         for (ComicsFrame& f : p->frames) {
             if (!f.sprite || f.alpha <= 0.0f) continue;
-            f.sprite->SetColor(White(f.alpha));
+            f.sprite->SetColor(WhiteWithAlpha(f.alpha));
             f.sprite->Render(PAGE_X + f.x, PAGE_Y + f.y);
         }
     }

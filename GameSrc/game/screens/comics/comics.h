@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "engine/sprite.h"
-#include "screens/comics_caption.h"
+#include "screens/comics/comics_caption.h"
 #include "shell/backdrop.h"
 
 class BitmapFont;

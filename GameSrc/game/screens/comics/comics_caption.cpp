@@ -1,5 +1,5 @@
 // comics_caption.cpp — the caption line's fades and drawing.
-#include "screens/comics_caption.h"
+#include "screens/comics/comics_caption.h"
 
 #include <algorithm>
 

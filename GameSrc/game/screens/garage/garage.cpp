@@ -1,5 +1,5 @@
 // garage.cpp — the garage's pages, its bar and the blur under the pages.
-#include "screens/garage.h"
+#include "screens/garage/garage.h"
 
 #include "shell/game_globals.h"
 #include "shell/sound_board.h"

@@ -6,9 +6,9 @@
 #pragma once
 
 #include "engine/sprite.h"
-#include "screens/building_help.h"
-#include "screens/garage_button_bar.h"
-#include "screens/shop_page.h"
+#include "screens/help/building_help.h"
+#include "screens/garage/garage_button_bar.h"
+#include "screens/garage/shop_page.h"
 #include "shell/backdrop.h"
 
 class CGarage {

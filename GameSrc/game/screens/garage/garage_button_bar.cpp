@@ -1,6 +1,6 @@
 // garage_button_bar.cpp — the garage bar's buttons: where they stand, their
 // speeds, plates, icons and captions.
-#include "screens/garage_button_bar.h"
+#include "screens/garage/garage_button_bar.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // general_upgrade_panel.cpp — the shop's board of farm-wide upgrades.
-#include "screens/general_upgrade_panel.h"
+#include "screens/garage/general_upgrade_panel.h"
 
 #include <string>
 
@@ -11,12 +11,11 @@
 #include "shell/game_globals.h"
 #include "shell/texts.h"
 #include "shell/widget_hit.h"
+#include "shell/colour.h"
 
 namespace {
 
 constexpr float OX = CGeneralUpgradePanel::ORIGIN_X, OY = CGeneralUpgradePanel::ORIGIN_Y;
-
-uint32_t WithAlpha(float alpha, uint32_t rgb) { return (static_cast<uint32_t>(alpha) << 24) | rgb; }
 
 }  // namespace
 
@@ -48,7 +47,7 @@ CGeneralUpgradePanel::CGeneralUpgradePanel()
 
 void CGeneralUpgradePanel::SetAlpha(float a) {
     alpha = a;
-    for (Sprite* s : {&panel, &helicopter2, &helicopter3, &coin}) s->SetColor(WithAlpha(alpha, 0xFFFFFF));
+    for (Sprite* s : {&panel, &helicopter2, &helicopter3, &coin}) s->SetColor(RgbWithAlpha(0xFFFFFF, alpha));
     for (CUpgradeButton* b : buttons) b->SetAlpha(alpha);
     hint.SetAlpha(alpha);
 }
@@ -83,7 +82,7 @@ void CGeneralUpgradePanel::Draw(int points) {
     if (helicopterLevel.shownLevel == HELI2_LEVEL) helicopter2.Render(OX + HELI2_X, OY + HELI2_Y);
     else if (helicopterLevel.shownLevel == HELI3_LEVEL) helicopter3.Render(OX + HELI3_X, OY + HELI3_Y);
     if (textFont) {
-        FontStyle style(textFont, WithAlpha(alpha, POINTS_RGB), POINTS_SCALE);
+        FontStyle style(textFont, RgbWithAlpha(POINTS_RGB, alpha), POINTS_SCALE);
         const std::wstring number = std::to_wstring(points);
         const std::wstring label = std::wstring(gTexts ? gTexts->GetText(L"Tehpoints") : L"") + L":";
         textFont->Print(OX + POINTS_NUMBER_X, OY + POINTS_Y, NUMBER_ALIGN, L"%s", number.c_str());
@@ -94,7 +93,7 @@ void CGeneralUpgradePanel::Draw(int points) {
     }
     coin.RenderEx(OX + COIN_X, OY + COIN_Y, 0.0f, COIN_SCALE);
     if (titleFont) {
-        FontStyle style(titleFont, WithAlpha(alpha, TITLE_RGB), 1.0f);
+        FontStyle style(titleFont, RgbWithAlpha(TITLE_RGB, alpha), 1.0f);
         titleFont->PrintBox(OX + TITLE_X, OY + TITLE_Y, TITLE_W, TITLE_H, TITLE_ALIGN, L"%s",
                             gTexts ? gTexts->GetText(L"Shop") : L"");
     }

@@ -8,8 +8,8 @@
 #include <array>
 
 #include "engine/sprite.h"
-#include "screens/upgrade_button.h"
-#include "screens/upgrade_hint.h"
+#include "screens/garage/upgrade_button.h"
+#include "screens/garage/upgrade_hint.h"
 
 class BitmapFont;
 

@@ -1,5 +1,5 @@
 // season_car_panel.cpp — a season's car and its three upgrade buttons.
-#include "screens/season_car_panel.h"
+#include "screens/garage/season_car_panel.h"
 
 #include "shell/backdrop.h"
 #include "shell/widget_hit.h"

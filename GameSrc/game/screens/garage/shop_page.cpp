@@ -1,5 +1,5 @@
 // shop_page.cpp — the upgrade shop: opening, hover, buying and drawing.
-#include "screens/shop_page.h"
+#include "screens/garage/shop_page.h"
 
 #include <algorithm>
 

@@ -9,8 +9,8 @@
 #include <memory>
 
 #include "engine/sprite.h"
-#include "screens/general_upgrade_panel.h"
-#include "screens/season_car_panel.h"
+#include "screens/garage/general_upgrade_panel.h"
+#include "screens/garage/season_car_panel.h"
 
 class CShopPage {
 public:

@@ -1,5 +1,5 @@
 // upgrade_button.cpp — the shop's upgrade buttons and their level badges.
-#include "screens/upgrade_button.h"
+#include "screens/garage/upgrade_button.h"
 
 #include <algorithm>
 

@@ -1,14 +1,15 @@
 // upgrade_hint.cpp — the shop's hint note: three paper pieces, the texts and
 // the price with a coin.
-#include "screens/upgrade_hint.h"
+#include "screens/garage/upgrade_hint.h"
 
 #include "engine/bitmap_font.h"
 #include "engine/resource_manager.h"
 #include "level/font_style.h"
-#include "screens/upgrade_button.h"
+#include "screens/garage/upgrade_button.h"
 #include "shell/backdrop.h"
 #include "shell/game_globals.h"
 #include "shell/texts.h"
+#include "shell/colour.h"
 
 namespace {
 
@@ -23,8 +24,6 @@ constexpr float PRICE_X = 65.0f, PRICE_Y = 64.0f, PRICE_W = 73.0f, PRICE_H = 32.
 constexpr float COIN_X = 140.0f, COIN_Y = 69.0f, COIN_SCALE = 0.33f;
 constexpr uint32_t NAME_RGB = 0x000000, DESC_RGB = 0x424242, PRICE_RGB = 0x000000;
 constexpr int ALIGN_CENTRE = 10, ALIGN_LABEL = 8, ALIGN_NUMBER = 9;
-
-uint32_t WithAlpha(float alpha, uint32_t rgb) { return (static_cast<uint32_t>(alpha) << 24) | rgb; }
 
 const wchar_t* Text(const wchar_t* key) { return gTexts && key ? gTexts->GetText(key) : L""; }
 
@@ -67,7 +66,7 @@ bool CUpgradeHint::HoverButtons(CUpgradeButton* const* buttons, int count, const
 
 void CUpgradeHint::SetAlpha(float a) {
     alpha = a;
-    for (Sprite* s : {&top, &middle, &bottom, &coin}) s->SetColor(WithAlpha(alpha, 0xFFFFFF));
+    for (Sprite* s : {&top, &middle, &bottom, &coin}) s->SetColor(RgbWithAlpha(0xFFFFFF, alpha));
 }
 
 float CUpgradeHint::Left() const {
@@ -85,14 +84,14 @@ void CUpgradeHint::Draw() {
     bottom.Render(left, y + EDGE_H + MIDDLE_H);
     if (font) {
         {
-            FontStyle style(font, WithAlpha(alpha, NAME_RGB), NAME_SCALE);
+            FontStyle style(font, RgbWithAlpha(NAME_RGB, alpha), NAME_SCALE);
             font->PrintBox(left + TEXT_X, y, TEXT_W, NAME_H, ALIGN_CENTRE, L"%s", name.c_str());
         }
         {
-            FontStyle style(font, WithAlpha(alpha, DESC_RGB), DESC_SCALE);
+            FontStyle style(font, RgbWithAlpha(DESC_RGB, alpha), DESC_SCALE);
             font->PrintBox(left + TEXT_X, y + DESC_Y, TEXT_W, DESC_H, ALIGN_CENTRE, L"%s", description.c_str());
         }
-        FontStyle style(font, WithAlpha(alpha, PRICE_RGB), PRICE_SCALE);
+        FontStyle style(font, RgbWithAlpha(PRICE_RGB, alpha), PRICE_SCALE);
         font->PrintBox(left + PRICE_X, y + PRICE_Y, PRICE_W, PRICE_H, ALIGN_LABEL, L"%s:", Text(L"Cost"));
         font->PrintBox(left + PRICE_X, y + PRICE_Y, PRICE_W, PRICE_H, ALIGN_NUMBER, L"%d", price);
     }

@@ -1,17 +1,11 @@
 // author_figure.cpp — a floating figure of the authors screen.
-#include "screens/author_figure.h"
+#include "screens/help/author_figure.h"
 
 #include <cmath>
 
 #include "engine/engine.h"
 #include "shell/game_globals.h"
-
-namespace {
-
-float RandomFloat(float low, float high) { return gEngine ? gEngine->Random_Float(low, high) : low; }
-int RandomInt(int low, int high) { return gEngine ? gEngine->Random_Int(low, high) : low; }
-
-}  // namespace
+#include "shell/random.h"
 
 CAuthorFigure::CAuthorFigure(const Placement& placement, TexHandle texture, FrameRecord* frames, int count,
                              TexHandle plateTexture)

@@ -1,5 +1,5 @@
 // authors_screen.cpp — the authors' figures and their name plates.
-#include "screens/authors_screen.h"
+#include "screens/help/authors_screen.h"
 
 #include <algorithm>
 

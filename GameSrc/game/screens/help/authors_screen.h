@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "engine/frame_animation.h"
-#include "screens/author_figure.h"
+#include "screens/help/author_figure.h"
 
 class CAuthorsScreen {
 public:

@@ -1,5 +1,5 @@
 // building_help.cpp — the help page's frame, scrolling and close box.
-#include "screens/building_help.h"
+#include "screens/help/building_help.h"
 
 #include "engine/bitmap_font.h"
 #include "engine/resource_manager.h"
@@ -8,13 +8,12 @@
 #include "shell/game_globals.h"
 #include "shell/texts.h"
 #include "shell/widget_hit.h"
+#include "shell/colour.h"
 
 namespace {
 
 constexpr float OPAQUE = 255.0f;
 constexpr uint32_t TITLE_COLOUR = 0xFFFFFF;
-
-uint32_t White(float alpha) { return (static_cast<uint32_t>(alpha) << 24) | 0xFFFFFFu; }
 
 }  // namespace
 
@@ -38,7 +37,7 @@ void CBuildingHelp::Open() {
 }
 
 void CBuildingHelp::ApplyAlpha() {
-    for (Sprite* s : {&top, &middle, &bottom, &closeHighlight}) s->SetColor(White(alpha));
+    for (Sprite* s : {&top, &middle, &bottom, &closeHighlight}) s->SetColor(WhiteWithAlpha(alpha));
     scrollBar.SetAlpha(static_cast<int>(alpha));
     list.SetAlpha(static_cast<int>(alpha));
 }

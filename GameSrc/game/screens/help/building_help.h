@@ -5,8 +5,8 @@
 #pragma once
 
 #include "engine/sprite.h"
-#include "screens/building_help_list.h"
-#include "screens/scroll_bar.h"
+#include "screens/help/building_help_list.h"
+#include "screens/help/scroll_bar.h"
 
 class BitmapFont;
 

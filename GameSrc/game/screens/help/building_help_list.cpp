@@ -1,5 +1,5 @@
 // building_help_list.cpp — the rows of the buildings help.
-#include "screens/building_help_list.h"
+#include "screens/help/building_help_list.h"
 
 #include "engine/bitmap_font.h"
 #include "engine/resource_manager.h"
@@ -17,7 +17,8 @@ const char* Document(const wchar_t* name) {
     return gResourceManager ? static_cast<const char*>(gResourceManager->GetFileData(name)) : nullptr;
 }
 
-uint32_t WithAlpha(uint32_t argb, int alpha) {
+// The colour argb with its own alpha scaled by alpha (0..255).
+uint32_t FadedBy(uint32_t argb, int alpha) {
     const uint32_t a = ((argb >> 24) * static_cast<uint32_t>(alpha)) / 255u;
     return (a << 24) | (argb & 0xFFFFFFu);
 }
@@ -119,14 +120,14 @@ void CBuildingHelpList::Update(float dt, float px, float py) {
 }
 
 void CBuildingHelpList::Draw() {
-    const uint32_t white = WithAlpha(0xFFFFFFFF, alpha);
+    const uint32_t white = FadedBy(0xFFFFFFFF, alpha);
     for (Sprite* s : {&lock, &arrow, &divider, &plus, &recipeArrow, static_cast<Sprite*>(&icons)}) s->SetColor(white);
     for (int i = 0; i < ENTRIES; ++i) {
         if (!Visible(i)) continue;
         const Entry& e = entries[i];
         const bool locked = Locked(i);
         FrameAnimation& sheet = Sheet(i);
-        sheet.SetColor(locked ? WithAlpha(LOCKED_COLOUR, alpha) : white);
+        sheet.SetColor(locked ? FadedBy(LOCKED_COLOUR, alpha) : white);
         for (int level = 0; level < PICTURES; ++level) {
             sheet.SetFrame(Frame(i, level));
             sheet.Render(e.pictureX[level], e.rowY);
@@ -138,7 +139,7 @@ void CBuildingHelpList::Draw() {
         const BuildingType* kind = Kind(i);
         if (!kind) continue;
         if (font) {
-            FontStyle style(font, WithAlpha(TEXT_COLOUR, alpha), TEXT_SCALE);
+            FontStyle style(font, FadedBy(TEXT_COLOUR, alpha), TEXT_SCALE);
             font->PrintBox(LIST_X + TITLE_X, e.rowY + TITLE_Y, TITLE_WIDTH, TITLE_HEIGHT, TITLE_ALIGN, L"%s",
                            kind->title.c_str());
         }

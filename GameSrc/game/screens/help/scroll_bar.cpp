@@ -1,5 +1,5 @@
 // scroll_bar.cpp — the knob on its track.
-#include "screens/scroll_bar.h"
+#include "screens/help/scroll_bar.h"
 
 #include <algorithm>
 

@@ -4,7 +4,7 @@
 // launched at LAUNCH_DEGREES against that line with the speed that lands it on
 // the target under GRAVITY, it bulges to the right of the line. One path point
 // is made per unit of straight-line distance.
-#include "screens/coin_flight.h"
+#include "screens/map/coin_flight.h"
 
 #include <algorithm>
 #include <cmath>

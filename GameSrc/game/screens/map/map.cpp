@@ -1,5 +1,5 @@
 // map.cpp — the season map: buoys, progress, awards, weather and drawing.
-#include "screens/map.h"
+#include "screens/map/map.h"
 
 #include <algorithm>
 #include <string>
@@ -23,6 +23,8 @@
 #include "shell/texts.h"
 #include "shell/upgrades.h"
 #include "shell/widget_hit.h"
+#include "shell/colour.h"
+#include "shell/random.h"
 
 namespace {
 
@@ -31,8 +33,6 @@ constexpr int MAX_WEATHER_TRIES = 16;  // a fair generator differs long before t
 constexpr uint32_t RAIN_SEED = 1;      // each rain cloud's generator starts from its own seed
 constexpr uint32_t SNOW_SEED = 7;
 
-int RandomInt(int low, int high) { return gEngine ? gEngine->Random_Int(low, high) : low; }
-float RandomFloat(float low, float high) { return gEngine ? gEngine->Random_Float(low, high) : low; }
 
 const char* MapDocumentText() {
     return gResourceManager ? static_cast<const char*>(gResourceManager->GetFileData(L"map_info_xml")) : nullptr;
@@ -41,8 +41,6 @@ const char* MapDocumentText() {
 const wchar_t* Text(const wchar_t* key) { return gTexts ? gTexts->GetText(key) : L""; }
 
 int UpgradePoints() { return gUpgrades ? gUpgrades->Points() : 0; }
-
-uint32_t White(float alpha) { return (static_cast<uint32_t>(alpha) << 24) | 0xFFFFFFu; }
 
 }  // namespace
 
@@ -409,7 +407,7 @@ void CMap::Draw() {
     if (cardShowing) awardCard.Draw();
     for (AwardSprite& a : awardSprites) {
         if (a.alpha <= 0.0f) continue;
-        a.sprite.SetColor(White(a.alpha));
+        a.sprite.SetColor(WhiteWithAlpha(a.alpha));
         a.sprite.Render(AWARD_X, AWARD_Y);
     }
     if (cardShowing) awardCard.DrawTop();

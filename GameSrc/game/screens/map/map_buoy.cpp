@@ -1,5 +1,5 @@
 // map_buoy.cpp — a level's buoy on the map.
-#include "screens/map_buoy.h"
+#include "screens/map/map_buoy.h"
 
 #include "shell/backdrop.h"
 

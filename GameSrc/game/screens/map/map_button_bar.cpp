@@ -1,6 +1,6 @@
 // map_button_bar.cpp — the map bar's buttons: where they stand, their
 // speeds, plates, icons and captions.
-#include "screens/map_button_bar.h"
+#include "screens/map/map_button_bar.h"
 
 namespace {
 

@@ -1,16 +1,10 @@
 // map_cloud_shadows.cpp — drifting cloud shadows over the map.
-#include "screens/map_cloud_shadows.h"
+#include "screens/map/map_cloud_shadows.h"
 
 #include "engine/engine.h"
 #include "shell/backdrop.h"
 #include "shell/game_globals.h"
-
-namespace {
-
-int RandomInt(int low, int high) { return gEngine ? gEngine->Random_Int(low, high) : low; }
-float RandomFloat(float low, float high) { return gEngine ? gEngine->Random_Float(low, high) : low; }
-
-}  // namespace
+#include "shell/random.h"
 
 CMapCloudShadows::CMapCloudShadows() {
     const TexHandle texture = GameTexture(L"map_clouds_tex");

@@ -1,5 +1,5 @@
 // map_level_panel.cpp — the hover sign over a won level's buoy.
-#include "screens/map_level_panel.h"
+#include "screens/map/map_level_panel.h"
 
 #include <algorithm>
 

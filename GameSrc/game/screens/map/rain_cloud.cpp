@@ -1,15 +1,10 @@
 // rain_cloud.cpp — a map cloud that rains and leaves a rainbow.
-#include "screens/rain_cloud.h"
+#include "screens/map/rain_cloud.h"
 
 #include <algorithm>
 
 #include "shell/backdrop.h"
-
-namespace {
-
-uint32_t White(float alpha) { return (static_cast<uint32_t>(alpha) << 24) | 0xFFFFFFu; }
-
-}  // namespace
+#include "shell/colour.h"
 
 CRainCloud::CRainCloud(const Place& place_, uint32_t seed)
     : place(place_),
@@ -89,12 +84,12 @@ void CRainCloud::UpdateRainbow(float dt) {
 
 void CRainCloud::Draw() {
     if (rainbowAlpha > 0.0f) {
-        rainbow.SetColor(White(rainbowAlpha));
+        rainbow.SetColor(WhiteWithAlpha(rainbowAlpha));
         rainbow.Render(place.rainbowX, place.rainbowY);
     }
     for (int i = 0; i < ActiveDrops(); ++i) drop.RenderEx(drops[i].x, drops[i].y, DROP_ROTATION, drops[i].scale);
     if (cloudAlpha > 0.0f) {
-        cloud.SetColor(White(cloudAlpha));
+        cloud.SetColor(WhiteWithAlpha(cloudAlpha));
         cloud.Render(place.cloudX, place.cloudY);
     }
 }

@@ -1,16 +1,11 @@
 // snow_cloud.cpp — the map cloud that snows.
-#include "screens/snow_cloud.h"
+#include "screens/map/snow_cloud.h"
 
 #include <algorithm>
 #include <cmath>
 
 #include "shell/backdrop.h"
-
-namespace {
-
-uint32_t White(float alpha) { return (static_cast<uint32_t>(alpha) << 24) | 0xFFFFFFu; }
-
-}  // namespace
+#include "shell/colour.h"
 
 CSnowCloud::CSnowCloud(uint32_t seed)
     : cloud(GameTexture(L"cloud_sneg_tex"), 0.0f, 0.0f, CLOUD_WIDTH, CLOUD_HEIGHT),
@@ -62,7 +57,7 @@ void CSnowCloud::Draw() {
         flake.RenderEx(f.x + std::sin(f.phase) * f.swing, f.y, 0.0f, f.scale);
     }
     if (cloudAlpha > 0.0f) {
-        cloud.SetColor(White(cloudAlpha));
+        cloud.SetColor(WhiteWithAlpha(cloudAlpha));
         cloud.Render(CLOUD_X, CLOUD_Y);
     }
 }

@@ -1,5 +1,5 @@
 // change_player_dialog.cpp — choosing, adding and deleting players.
-#include "screens/change_player_dialog.h"
+#include "screens/menus/change_player_dialog.h"
 
 #include <algorithm>
 
@@ -14,6 +14,7 @@
 #include "shell/texts.h"
 #include "shell/widget_hit.h"
 #include "shell/profile_document.h"
+#include "shell/colour.h"
 
 namespace {
 
@@ -25,8 +26,6 @@ constexpr uint32_t SELECTED_NAME = 0x646464, NAME = 0x323232;  // dark greys
 constexpr float NAME_TOP = 2.0f;
 
 const wchar_t* Text(const wchar_t* key) { return gTexts ? gTexts->GetText(key) : L""; }
-
-uint32_t WithAlpha(int alpha, uint32_t rgb) { return (static_cast<uint32_t>(alpha) << 24) | rgb; }
 
 // A name of nothing but blanks would leave an invisible row.
 bool Blank(const std::wstring& name) { return name.find_first_not_of(L" \t") == std::wstring::npos; }
@@ -91,7 +90,7 @@ void CChangePlayerDialog::SelectRow(int i) {
 
 void CChangePlayerDialog::ApplyAlpha() {
     const int a = static_cast<int>(alpha);
-    background.SetColor(WithAlpha(a, WHITE));
+    background.SetColor(RgbWithAlpha(WHITE, a));
     pointer.SetAlpha(a);
     for (CPlayerRow& row : rows) row.alpha = a;
     nameField.SetAlpha(a);
@@ -222,7 +221,7 @@ void CChangePlayerDialog::Draw() {
     const int a = static_cast<int>(alpha);
     background.Render(BX + BACKGROUND_X, BY);
     if (titleFont) {
-        titleFont->SetColor(WithAlpha(a, WHITE));
+        titleFont->SetColor(RgbWithAlpha(WHITE, a));
         PrintFitted(*titleFont, BX + TITLE_X, BY + TITLE_Y, TITLE_W, TITLE_H, BOX_ALIGN, TITLE_SCALE,
                     Text(L"Change_player"));
     }
@@ -232,7 +231,7 @@ void CChangePlayerDialog::Draw() {
             if (!row.used && row.selected) continue;
             const wchar_t* name = row.used ? row.name.c_str() : Text(L"New_player");
             textFont->scale = row.used && row.name.size() > LONG_NAME ? LONG_NAME_SCALE : NAME_SCALE;
-            textFont->SetColor(WithAlpha(row.alpha, row.used && row.selected ? SELECTED_NAME : NAME));
+            textFont->SetColor(RgbWithAlpha(row.used && row.selected ? SELECTED_NAME : NAME, row.alpha));
             textFont->Print(row.x + row.w / 2, row.y + NAME_TOP, TEXT_CENTER, L"%s", name);
         }
         textFont->scale = 1.0f;

@@ -9,9 +9,9 @@
 #include <string>
 
 #include "engine/sprite.h"
-#include "screens/name_field.h"
-#include "screens/player_pointer.h"
-#include "screens/player_row.h"
+#include "screens/menus/name_field.h"
+#include "screens/menus/player_pointer.h"
+#include "screens/menus/player_row.h"
 #include "shell/message_box.h"
 #include "shell/yes_no_dialog.h"
 

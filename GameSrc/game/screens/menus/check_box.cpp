@@ -1,5 +1,5 @@
 // check_box.cpp — a check box of the options screen.
-#include "screens/check_box.h"
+#include "screens/menus/check_box.h"
 
 #include "shell/sound_board.h"
 #include "shell/widget_hit.h"

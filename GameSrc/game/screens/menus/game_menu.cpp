@@ -1,5 +1,5 @@
 // game_menu.cpp — the in-game menu's panel and planks.
-#include "screens/game_menu.h"
+#include "screens/menus/game_menu.h"
 
 #include <algorithm>
 

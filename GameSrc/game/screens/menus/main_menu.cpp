@@ -1,5 +1,5 @@
 // main_menu.cpp — the main menu screen.
-#include "screens/main_menu.h"
+#include "screens/menus/main_menu.h"
 
 #include <algorithm>
 

@@ -5,8 +5,8 @@
 #pragma once
 
 #include "engine/sprite.h"
-#include "screens/change_player_dialog.h"
-#include "screens/main_menu_buttons.h"
+#include "screens/menus/change_player_dialog.h"
+#include "screens/menus/main_menu_buttons.h"
 #include "shell/backdrop.h"
 
 class CMainMenu {

@@ -1,5 +1,5 @@
 // main_menu_buttons.cpp — the main menu's four hanging buttons.
-#include "screens/main_menu_buttons.h"
+#include "screens/menus/main_menu_buttons.h"
 
 #include <algorithm>
 

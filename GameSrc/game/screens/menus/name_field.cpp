@@ -1,5 +1,5 @@
 // name_field.cpp — typing a new player's name.
-#include "screens/name_field.h"
+#include "screens/menus/name_field.h"
 
 #include "engine/bitmap_font.h"
 #include "engine/engine.h"

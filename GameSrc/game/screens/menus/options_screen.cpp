@@ -1,5 +1,5 @@
 // options_screen.cpp — the options panel.
-#include "screens/options_screen.h"
+#include "screens/menus/options_screen.h"
 
 #include <algorithm>
 
@@ -7,13 +7,14 @@
 #include "engine/engine.h"
 #include "engine/resource_manager.h"
 #include "screens/caption_fit.h"
-#include "level/buildings.h"
+#include "level/production/buildings.h"
 #include "shell/game_globals.h"
 #include "shell/music_player.h"
 #include "shell/profiles.h"
 #include "shell/sound_board.h"
 #include "shell/texts.h"
 #include "shell/widget_hit.h"
+#include "shell/colour.h"
 
 namespace {
 
@@ -24,8 +25,6 @@ constexpr int BOX_ALIGN = TEXT_CENTER | TEXT_MIDDLE;
 TexHandle Texture(const wchar_t* name) { return gResourceManager ? gResourceManager->GetTexture(name, 0) : nullptr; }
 
 const wchar_t* Text(const wchar_t* key) { return gTexts ? gTexts->GetText(key) : L""; }
-
-uint32_t WithAlpha(int alpha, uint32_t rgb) { return (static_cast<uint32_t>(alpha) << 24) | rgb; }
 
 }  // namespace
 
@@ -61,7 +60,7 @@ void COptionsScreen::OpenOptions(float startAlpha) {
 
 void COptionsScreen::ApplyAlpha() {
     const int a = static_cast<int>(alpha);
-    panel.SetColor(WithAlpha(a, WHITE));
+    panel.SetColor(RgbWithAlpha(WHITE, a));
     okButton.SetAlpha(a);
     authorsButton.SetAlpha(a);
 }
@@ -151,7 +150,7 @@ void COptionsScreen::DrawOptions() {
     }
     const int a = static_cast<int>(alpha);
     panel.Render(PX, PY);
-    const uint32_t white = WithAlpha(a, WHITE), grey = WithAlpha(a, GREY);
+    const uint32_t white = RgbWithAlpha(WHITE, a), grey = RgbWithAlpha(GREY, a);
     fullscreen.mark.SetColor(profiles.windowedAllowed ? white : grey);
     const bool silent = soundDisabled && soundDisabled();
     for (Sprite* s : {&mute.mark, &music.knob, &effect.knob}) s->SetColor(silent ? grey : white);
@@ -172,7 +171,7 @@ void COptionsScreen::DrawOptions() {
         PrintFitted(*titleFont, PX + 133, PY + 360, 150, 37, BOX_ALIGN, 1.0f, Text(L"Authors"));
     }
     if (textFont) {
-        textFont->SetColor(WithAlpha(a, BLACK));
+        textFont->SetColor(RgbWithAlpha(BLACK, a));
         PrintFitted(*textFont, PX + 40, PY + 86, 125, 40, TEXT_RIGHT, CAPTION_SCALE, Text(L"Music"));
         PrintFitted(*textFont, PX + 40, PY + 137, 125, 40, TEXT_RIGHT, CAPTION_SCALE, Text(L"Effects"));
         PrintFitted(*textFont, PX + 102, PY + 182, 100, 30, TEXT_LEFT, CAPTION_SCALE, Text(L"Mute"));

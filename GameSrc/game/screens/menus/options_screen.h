@@ -10,8 +10,8 @@
 #include <functional>
 
 #include "engine/sprite.h"
-#include "screens/check_box.h"
-#include "screens/slider.h"
+#include "screens/menus/check_box.h"
+#include "screens/menus/slider.h"
 #include "shell/highlight_button.h"
 #include "shell/message_box.h"
 

@@ -1,5 +1,5 @@
 // player_pointer.cpp — the change-player dialog's arrow, choose and delete buttons.
-#include "screens/player_pointer.h"
+#include "screens/menus/player_pointer.h"
 
 #include <cmath>
 

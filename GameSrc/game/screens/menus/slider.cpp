@@ -1,5 +1,5 @@
 // slider.cpp — a volume slider of the options screen.
-#include "screens/slider.h"
+#include "screens/menus/slider.h"
 
 #include <algorithm>
 

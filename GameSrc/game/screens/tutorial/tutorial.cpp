@@ -1,5 +1,5 @@
 // tutorial.cpp — lessons, steps and the events that move them on.
-#include "screens/tutorial.h"
+#include "screens/tutorial/tutorial.h"
 
 #include <algorithm>
 #include <cstdio>

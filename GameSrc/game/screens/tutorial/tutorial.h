@@ -14,9 +14,9 @@
 
 #include <tinyxml2.h>
 
-#include "screens/tutorial_arrow.h"
-#include "screens/tutorial_message.h"
-#include "screens/tutorial_spotlight.h"
+#include "screens/tutorial/tutorial_arrow.h"
+#include "screens/tutorial/tutorial_message.h"
+#include "screens/tutorial/tutorial_spotlight.h"
 #include "shell/yes_no_dialog.h"
 
 // One "Item" of a lesson.

@@ -1,5 +1,5 @@
 // tutorial_arrow.cpp — the pointing arrow.
-#include "screens/tutorial_arrow.h"
+#include "screens/tutorial/tutorial_arrow.h"
 
 #include "shell/backdrop.h"
 

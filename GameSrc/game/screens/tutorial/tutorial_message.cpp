@@ -1,5 +1,5 @@
 // tutorial_message.cpp — the tutor and the speech bubble.
-#include "screens/tutorial_message.h"
+#include "screens/tutorial/tutorial_message.h"
 
 #include "engine/bitmap_font.h"
 #include "engine/resource_manager.h"
@@ -7,14 +7,13 @@
 #include "shell/backdrop.h"
 #include "shell/game_globals.h"
 #include "shell/texts.h"
+#include "shell/colour.h"
 
 namespace {
 
 constexpr int CLICK_ANYWHERE_ACTIONS[] = {0, 6, 13, 15, 19, 80};
 
 const wchar_t* Localized(const wchar_t* key) { return gTexts ? gTexts->GetText(key) : key; }
-
-uint32_t WhiteWithAlpha(float alpha) { return (static_cast<uint32_t>(alpha) << 24) | 0xFFFFFF; }
 
 }  // namespace
 

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "engine/sprite.h"
-#include "screens/tutorial_text_panel.h"
+#include "screens/tutorial/tutorial_text_panel.h"
 #include "shell/text_button.h"
 
 class BitmapFont;

@@ -1,5 +1,5 @@
 // tutorial_spotlight.cpp — the darkened screen with its round hole.
-#include "screens/tutorial_spotlight.h"
+#include "screens/tutorial/tutorial_spotlight.h"
 
 #include "shell/backdrop.h"
 #include "shell/game_globals.h"

@@ -1,5 +1,5 @@
 // tutorial_text_panel.cpp — the bubble's text, width and fade.
-#include "screens/tutorial_text_panel.h"
+#include "screens/tutorial/tutorial_text_panel.h"
 
 #include <algorithm>
 
