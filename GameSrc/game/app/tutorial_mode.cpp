@@ -260,9 +260,6 @@ void UpdateActionObjects(int e) {
                 gHelicopter->update(frameDelta);
             }
             break;
-        case Act::MAP_SHOP:
-            if (gMap) HoverFlag(gMap->buttonBar.Update(0.0f, mouseX, mouseY));
-            break;
         case Act::GARAGE_SHOP:
             if (gGarage) HoverFlag(gGarage->HoverShopButtonOnly(frameDelta, mouseX, mouseY));
             break;
@@ -333,7 +330,14 @@ void TutorialWorldUpdate() {
     if (!gTutorial) return;
     HoverFlag(gTutorial->Update(frameDelta, mouseX, mouseY));
     const int e = gTutorial->ExpectedAction();
-    if (currentState == GameState::Map && gMap) gMap->Update(frameDelta, NOWHERE, NOWHERE);
+    if (currentState == GameState::Map && gMap) {
+        // The map's animations, then the bar's hover test once: with the
+        // pointer where the lesson points at the Shop button, else nowhere.
+        gMap->Animate(frameDelta);
+        const bool atShop = e == Act::MAP_SHOP;
+        const bool overShop = gMap->buttonBar.Update(frameDelta, atShop ? mouseX : NOWHERE, atShop ? mouseY : NOWHERE);
+        if (atShop) HoverFlag(overShop);
+    }
     UpdateActionObjects(e);
     switch (currentState) {
         case GameState::Level:

@@ -34,6 +34,7 @@
 #include "shell/game_globals.h"
 #include "shell/texts.h"
 #include "shell/tooltip_box.h"
+#include "shell_services/fake_engine.h"
 
 namespace {
 
@@ -93,7 +94,6 @@ protected:
         money.earn(START_MONEY);
         goals.addGoal(PERFUME, 100);
 
-        BuildingServices services;
         services.engine = screen.engine;
         services.catalog = &catalog;
         services.workers = &workers;
@@ -176,6 +176,7 @@ protected:
     CBuildings buildings;
     std::vector<std::wstring> logged;
     std::vector<int> events;
+    BuildingServices services;
     int seedCancels = 0;
 };
 
@@ -735,3 +736,29 @@ TEST(BuildingPartsTest, SoundFallsOffWithDistanceAndTheTimerBarFills) {
 }
 
 }  // namespace
+
+// The construction sound plays from the start of the work until the site is
+// done; the level rising halfway stops only a work sound.
+TEST_F(BuildingsTest, TheConstructionSoundPlaysUntilTheSiteIsDone) {
+    FakeEngine sound;
+    services.engine = &sound;
+    buildings.Connect(services);
+    constexpr EffectHandle CONSTRUCTION = 77;
+    CBuilding& lot = Place(MILL, 0);
+    lot.constructionSound = CONSTRUCTION;
+    ClickMarker();
+    RunUntil([&] { return lot.site.Running(); });
+    ASSERT_EQ(sound.CountPlays(CONSTRUCTION), 1);
+    const ChannelHandle channel = lot.constructionChannel;
+    EXPECT_TRUE(sound.Channel_IsPlaying(channel));
+
+    RunUntil([&] { return lot.level == 1; });
+    EXPECT_TRUE(sound.Channel_IsPlaying(channel)) << "still building after the midpoint";
+    while (lot.busy && lot.site.Running()) {
+        Step();
+        if (lot.busy) ASSERT_TRUE(sound.Channel_IsPlaying(channel)) << "silent before the site is done";
+    }
+    RunUntil([&] { return !lot.busy; });
+    EXPECT_FALSE(sound.Channel_IsPlaying(channel)) << "the sound ends with the construction";
+    EXPECT_EQ(sound.CountPlays(CONSTRUCTION), 1);
+}

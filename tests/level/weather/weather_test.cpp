@@ -218,3 +218,31 @@ TEST_F(WeatherTest, NoWeatherBeginsOnceTheLevelIsOver) {
 }
 
 }  // namespace
+
+namespace {
+
+// A flash under way when the rain starts to fade ends there: no flash picture
+// left lit at a fixed brightness while the storm fades out.
+TEST_F(WeatherTest, AFlashEndsWhenTheStormStartsToFade) {
+    MusicLog music;
+    CRain storm(CRain::STORM, &sound, 3, music.Hooks(), 100);
+    storm.Begin();
+    RunUntil(storm, [&] { return storm.intensity >= CWeather::MAX_INTENSITY; });
+    storm.Thunder();
+    RunUntil(storm, [&] { return storm.flashBrightness > 0.0f; }, 5.0f);
+    ASSERT_TRUE(storm.flashActive);
+
+    storm.rainLeft = DT / 2;  // the shower ends in this frame
+    storm.Update(DT);
+    ASSERT_LT(storm.fadeDirection, 0);
+    EXPECT_FALSE(storm.flashActive);
+    EXPECT_EQ(storm.flashBrightness, 0.0f);
+    bool lit = false;
+    RunUntil(storm, [&] {
+        lit = lit || storm.flashActive || storm.flashBrightness > 0.0f;
+        return storm.intensity <= 0.0f;
+    });
+    EXPECT_FALSE(lit) << "no flash while the rain fades";
+}
+
+}  // namespace

@@ -8,6 +8,7 @@
 
 #include "app/tutorial_mode.h"
 #include "level/farm/seed_shop.h"
+#include "screens/map/map.h"
 #include "screens/menu_fixture.h"
 #include "screens/tutorial/tutorial.h"
 #include "shell/upgrades.h"
@@ -307,6 +308,78 @@ TEST_F(TutorialModeTest, NothingIsTakenWhileTheBubbleFades) {
     tutorial->fadingIn = true;
     TutorialClick(true, false);
     EXPECT_EQ(seeds->selected, -1);
+}
+
+}  // namespace
+
+namespace {
+
+// The map lesson's step that asks for the Shop button (51), over a map of
+// three levels.
+class TutorialOnTheMapTest : public MenuFixture {
+protected:
+    static constexpr int MAP_SHOP = 51;
+
+    void SetUp() override {
+        MenuFixture::SetUp();
+        const std::string path = dir + "/Tutorial_text.txt";
+        std::ofstream(path, std::ios::binary) << "Map\n\n";
+        tutorial = std::make_unique<CTutorial>(
+            "<Level_0 Text_ID=\"0\"><Item ActToStart=\"50\" ActToComplete=\"51\" Scale=\"0.3\" "
+            "Circle_X=\"700\" Circle_Y=\"700\" Arrow_X=\"700\" Arrow_Y=\"640\"/></Level_0>",
+            platform::EnginePath(path));
+        gTutorial = tutorial.get();
+        levels.Parse("<Level Season=\"1\"/><Level Season=\"1\"/><Level Season=\"1\"/>");
+        map = std::make_unique<CMap>(&levels, "<Level X=\"100\" Y=\"100\"/><Level X=\"200\" Y=\"100\"/>"
+                                              "<Level X=\"300\" Y=\"100\"/>");
+        gMap = map.get();
+        map->Enter();
+        currentState = GameState::Map;
+        frameDelta = FRAME;
+        tutorial->Start(CTutorial::MAP_LESSON);
+        tutorial->Report(CTutorial::MAP_LESSON_START);
+        Settle();
+        ASSERT_EQ(tutorial->ExpectedAction(), MAP_SHOP);
+    }
+    void TearDown() override {
+        gMap = nullptr;
+        gTutorial = nullptr;
+        map.reset();
+        tutorial.reset();
+        MenuFixture::TearDown();
+    }
+    void Settle() {
+        for (int i = 0; i < 100 && !tutorial->IsSettled(); ++i) tutorial->Update(FRAME, -1.0f, -1.0f);
+    }
+    // Frames of tutorial mode with the pointer at (x, y).
+    void RunTutorialMode(float seconds, float x, float y) {
+        mouseX = x;
+        mouseY = y;
+        for (float t = 0.0f; t < seconds; t += FRAME) TutorialWorldUpdate();
+    }
+
+    tinyxml2::XMLDocument levels;
+    std::unique_ptr<CTutorial> tutorial;
+    std::unique_ptr<CMap> map;
+};
+
+TEST_F(TutorialOnTheMapTest, ThePointerRestingOnShopSelectsItOnceAndItsIconPlays) {
+    RunTutorialMode(2.0f, -1.0f, -1.0f);  // the bar slides in
+    const BarButton& shop = map->buttonBar.buttons[CMapButtonBar::SHOP];
+    const float x = shop.x + shop.layout->hitWidth / 2;
+    const float y = CButtonBar::BAR_RISE + shop.y + CButtonBar::BAR_HEIGHT / 2;
+    ASSERT_TRUE(map->buttonBar.Hits(CMapButtonBar::SHOP, x, y));
+    const int selectsBefore = sound.CountPlays(menu_test::SELECT);
+
+    RunTutorialMode(1.0f, x, y);
+    EXPECT_EQ(sound.CountPlays(menu_test::SELECT) - selectsBefore, 1);
+    EXPECT_EQ(map->buttonBar.HoveredButton(), CMapButtonBar::SHOP);
+    if (shop.icon && shop.icon->GetFrames() > 1) EXPECT_NE(shop.icon->GetFrame(), shop.icon->firstFrame);
+
+    // The click on it completes the step.
+    TutorialClick(true, false);
+    Settle();
+    EXPECT_EQ(tutorial->ExpectedAction(), -1);
 }
 
 }  // namespace

@@ -83,7 +83,8 @@ void CBuilding::LoadLevelResources() {
 
 void CBuilding::SetLevel(int newLevel) {
     level = std::clamp(newLevel, 0, MAX_LEVEL);
-    StopSounds();
+    // The work sound belongs to the old level; a construction under way goes on sounding.
+    StopSound(&workChannel);
     maxLevel = level == MAX_LEVEL;
     marker.price = Price();
     if (pictures[level]) pictures[level]->SetFrame(0);
@@ -292,13 +293,17 @@ void CBuilding::StartSound(EffectHandle effect, ChannelHandle* channel) {
     *channel = engine->Effect_PlayEx(effect, 0, Pan(LevelAnchorX()), 1.0f, true);
 }
 
-void CBuilding::StopSounds() {
-    if (engine) {
-        if (constructionChannel) engine->Channel_Stop(constructionChannel);
-        if (workChannel) engine->Channel_Stop(workChannel);
-    }
-    constructionChannel = workChannel = 0;
+void CBuilding::StopSound(ChannelHandle* channel) {
+    if (engine && *channel) engine->Channel_Stop(*channel);
+    *channel = 0;
 }
+
+void CBuilding::StopSounds() {
+    StopSound(&constructionChannel);
+    StopSound(&workChannel);
+}
+
+void CBuilding::FinishConstruction() { StopSound(&constructionChannel); }
 
 void CBuilding::DrawIcon(int type, float centreX, float centreY, float scale, float alpha, bool withShadow) {
     if (type < 0 || type >= ICON_FRAMES) return;

@@ -95,6 +95,8 @@ public:
     void StartRun();
     // The construction starts at the site point.
     void StartConstruction();
+    // The site is done: its sound stops.
+    void FinishConstruction();
     // Takes a new level: its picture, its sound and the marker's next price.
     void SetLevel(int newLevel);
     // The empty lot's picture, 1..5.
@@ -199,6 +201,7 @@ public:
 private:
     void LoadLevelResources();
     void StopSounds();
+    void StopSound(ChannelHandle* channel);
     void StartSound(EffectHandle effect, ChannelHandle* channel);
     void DrawIcon(int type, float centreX, float centreY, float scale, float alpha, bool withShadow);
     void DrawLotSigns();

@@ -167,6 +167,7 @@ void CBuildings::UpdateConstruction(CBuilding& building, float dt) {
     if (event == CConstructionSite::Event::Midpoint) {
         building.SetLevel(building.level + 1);
     } else if (event == CConstructionSite::Event::Done) {
+        building.FinishConstruction();
         for (int& worker : building.crew) {
             if (worker == CBuilding::NO_WORKER) continue;
             if (workers.StateOf(worker) == CWorkers::BUILDING) workers.SendHome(worker, CWorkers::GOING_HOME);

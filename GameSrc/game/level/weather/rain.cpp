@@ -125,6 +125,8 @@ void CRain::UpdateCycle(float dt) {
         if (rainLeft <= 0.0f) {
             rainLeft = 0.0f;
             fadeDirection = -1;
+            // Lightning only runs at full, steady rain: a flash under way ends here.
+            if (flashActive) EndFlash();
             rainbowDirection = 1;
             pauseLeft = Rndf() * PAUSE_SPREAD + PAUSE_MIN;
             if (!levelFinished) RestartSeasonMusic();
@@ -192,14 +194,16 @@ void CRain::UpdateFlash(float dt) {
         }
     } else {
         flashBrightness -= SECOND_FALL * dt;
-        if (flashBrightness <= 0.0f) {
-            flashBrightness = 0.0f;
-            flashCount = 0;
-            flashDirection = 1;
-            flashActive = false;
-            lightningTimer = Rndf() * LIGHTNING_SPREAD;
-        }
+        if (flashBrightness <= 0.0f) EndFlash();
     }
+}
+
+void CRain::EndFlash() {
+    flashBrightness = 0.0f;
+    flashCount = 0;
+    flashDirection = 1;
+    flashActive = false;
+    lightningTimer = Rndf() * LIGHTNING_SPREAD;
 }
 
 void CRain::StartSplash(const Drop& d) {

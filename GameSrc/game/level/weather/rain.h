@@ -94,6 +94,7 @@ private:
     void UpdateCycle(float dt);
     void UpdateIntensity(float dt);
     void UpdateFlash(float dt);
+    void EndFlash();  // dark again; the next flash after a random wait
     void UpdateDrops(float dt);
     void StartSplash(const Drop& drop);
     void StartSound();

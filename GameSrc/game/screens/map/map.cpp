@@ -232,7 +232,7 @@ void CMap::CloseAwardCard() {
     for (AwardSprite& a : awardSprites) a.highlighted = false;
 }
 
-bool CMap::Update(float dt, float x, float y) {
+void CMap::AnimateScenery(float dt) {
     waterScroll.Update(dt);
     cloudShadows.Update(dt);
     snowCloud.Update(dt);
@@ -241,7 +241,20 @@ bool CMap::Update(float dt, float x, float y) {
     for (CMapBuoy& buoy : buoys) buoy.Update(dt);
     hoverPanel.Update(dt);
     coinFlight.Update(dt);
+}
 
+void CMap::AnimateAwards(float dt) {
+    for (AwardSprite& a : awardSprites) a.alpha = a.highlighted ? std::min(a.alpha + AWARD_FADE_IN * dt, 255.0f) : 0.0f;
+    UpdatePoints(dt);
+}
+
+void CMap::Animate(float dt) {
+    AnimateScenery(dt);
+    AnimateAwards(dt);
+}
+
+bool CMap::Update(float dt, float x, float y) {
+    AnimateScenery(dt);
     bool hover = false;
     if (replayDialog.IsOpen()) {
         hover = replayDialog.Update(dt, x, y);
@@ -254,8 +267,7 @@ bool CMap::Update(float dt, float x, float y) {
     } else {
         hover = UpdateHover(dt, x, y);
     }
-    for (AwardSprite& a : awardSprites) a.alpha = a.highlighted ? std::min(a.alpha + AWARD_FADE_IN * dt, 255.0f) : 0.0f;
-    UpdatePoints(dt);
+    AnimateAwards(dt);
     return hover;
 }
 

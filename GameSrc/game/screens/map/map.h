@@ -130,6 +130,9 @@ public:
     // Once per frame (also under the screen fade); true when the pointer is over
     // something clickable.
     bool Update(float dt, float x, float y);
+    // The map's animations alone, without a hover test and without the button
+    // bar: a lesson shown over the map tests the bar's hover itself.
+    void Animate(float dt);
     // On a left click: an ANSWER_ value or the button bar's answer (-1 none).
     int Click();
     void Draw();
@@ -185,6 +188,8 @@ private:
     void OpenAwardCard(int award);
     void CloseAwardCard();
     void UpdateWeather(float dt);
+    void AnimateScenery(float dt);  // water, clouds, weather, buoys, level panel, coin
+    void AnimateAwards(float dt);   // the awards' highlight and the points counting in
     void StartWeather();
     bool WeatherFinished() const;
     bool UpdateHover(float dt, float x, float y);
