@@ -46,6 +46,7 @@
 #include "shell/texts.h"
 #include "shell/tooltip_box.h"
 #include "shell/yes_no_dialog.h"
+#include "shell/button_press.h"
 
 namespace {
 
@@ -179,7 +180,7 @@ void UpdateLevelWorld() {
     }
     if (gGardens) gGardens->Update(frameDelta);
     if (gBuildings && gBuildings->Update(frameDelta, mouseX, mouseY) && !levelFinished) hoverFlag = 1;
-    if (!levelFinished && gGardens && gSeedShop && gEngine->Input_GetKeyState(VK_LBUTTON_CODE))
+    if (!levelFinished && gGardens && gSeedShop && HeldOrPressedThisFrame(VK_LBUTTON_CODE))
         gGardens->HoldButton(gSeedShop->SelectedType(), gSeedShop->SelectedPrice());
     if (gWorkers) gWorkers->Update(frameDelta);
     if (gCarPark) gCarPark->update(frameDelta);
@@ -231,8 +232,8 @@ void RunPlaying() {
     // out (its closing, once asked for, ends with levelStarted).
     if (dialog && (!levelStarted || dialog->visible())) {
         if (!dialog->closing()) {
-            if (gEngine->Input_GetKeyState(KEY_ENTER)) dialog->startKeyPressed();
-            else if (gEngine->Input_GetKeyState(VK_LBUTTON_CODE)) dialog->startClicked();
+            if (HeldOrPressedThisFrame(KEY_ENTER)) dialog->startKeyPressed();
+            else if (HeldOrPressedThisFrame(VK_LBUTTON_CODE)) dialog->startClicked();
         }
         if (dialog->update(frameDelta, mouseX, mouseY)) {
             if (gDimmer) {
@@ -244,8 +245,8 @@ void RunPlaying() {
         }
     } else if (levelFinished && gEndLevelScreen) {
         gEndLevelScreen->update(frameDelta, mouseX, mouseY);
-        const bool leave = (gEngine->Input_GetKeyState(VK_LBUTTON_CODE) && gEndLevelScreen->click()) ||
-                           (gEngine->Input_GetKeyState(KEY_ENTER) && gEndLevelScreen->enterPressed());
+        const bool leave = (HeldOrPressedThisFrame(VK_LBUTTON_CODE) && gEndLevelScreen->click()) ||
+                           (HeldOrPressedThisFrame(KEY_ENTER) && gEndLevelScreen->enterPressed());
         if (leave) {
             gEndLevelScreen->alpha = 0.0f;
             BeginTransition(GameState::Map);

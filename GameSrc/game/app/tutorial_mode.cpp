@@ -28,6 +28,7 @@
 #include "screens/tutorial/tutorial.h"
 #include "shell/game_globals.h"
 #include "shell/image_button.h"
+#include "shell/button_press.h"
 
 namespace {
 
@@ -188,7 +189,8 @@ void UpdateGardens() {
     gGardens->Update(frameDelta);
 }
 
-bool LeftHeld() { return gEngine->Input_GetKeyState(VK_LBUTTON_CODE); }
+// The gardens' sweep: held, or a tap that sows or picks one bed.
+bool LeftHeld() { return HeldOrPressedThisFrame(VK_LBUTTON_CODE); }
 
 void UpdateWarehouseScreen(float x, float y) {
     if (LevelSubState == SubState::Warehouse && gWarehouseScreen) HoverFlag(gWarehouseScreen->update(frameDelta, x, y));
