@@ -184,14 +184,7 @@ void UpdateLevelWorld() {
         gGardens->HoldButton(gSeedShop->SelectedType(), gSeedShop->SelectedPrice());
     if (gWorkers) gWorkers->Update(frameDelta);
     if (gCarPark) gCarPark->update(frameDelta);
-    if (!levelFinished && gMissionGoals && gLevelClock && gGoldenTimePanel && gEndLevelScreen &&
-        CheckLevelEnd(*gMissionGoals, *gLevelClock, *gGoldenTimePanel, LevelElement, *gEndLevelScreen)) {
-        CancelSeedSelection();
-        // The map shows the new progress; newly earned awards wait for it as new. The
-        // garage's help unlocks the buildings of the next levels.
-        if (gMap) gMap->ReadCurrentProgress(true);
-        if (gGarage && gMap) gGarage->SetWonCount(gMap->wonCount);
-    }
+    EndLevelIfWon();
     if (gMissionGoals) gMissionGoals->update(frameDelta, mouseX, mouseY);
     if (gFlyingIcons) gFlyingIcons->Update(frameDelta);
     // The production step: the buildings' runs and piles, the gardens' picked crops.
@@ -255,6 +248,18 @@ void RunPlaying() {
 }
 
 }  // namespace
+
+bool EndLevelIfWon() {
+    if (levelFinished || !gMissionGoals || !gLevelClock || !gGoldenTimePanel || !gEndLevelScreen ||
+        !CheckLevelEnd(*gMissionGoals, *gLevelClock, *gGoldenTimePanel, LevelElement, *gEndLevelScreen))
+        return false;
+    if (gSeedShop) gSeedShop->Deselect();
+    // The map shows the new progress; newly earned awards wait for it as new. The
+    // garage's help unlocks the buildings of the next levels.
+    if (gMap) gMap->ReadCurrentProgress(true);
+    if (gGarage && gMap) gGarage->SetWonCount(gMap->wonCount);
+    return true;
+}
 
 void HandleLevelEscape() {
     if (!gEngine->Input_KeyUp(KEY_ESCAPE)) return;

@@ -2,6 +2,7 @@
 // names the action that completes it; a click is taken only where that action
 // is done, and is then handled as the screen would handle it.
 #include "tutorial_mode.h"
+#include "level_dispatch.h"
 
 #include "engine/engine.h"
 #include "game_loop.h"
@@ -282,11 +283,7 @@ void UpdateStandingLevel(int e) {
     if (gCarPark) gCarPark->update(frameDelta);
     if (gBuildings) gBuildings->Produce(frameDelta);
     if (gGardens) gGardens->DeliverPicks();
-    if (!levelFinished && gMissionGoals && gLevelClock && gGoldenTimePanel && gEndLevelScreen &&
-        CheckLevelEnd(*gMissionGoals, *gLevelClock, *gGoldenTimePanel, LevelElement, *gEndLevelScreen)) {
-        if (gSeedShop) gSeedShop->Deselect();
-        if (gMap) gMap->ReadCurrentProgress(true);
-    }
+    EndLevelIfWon();
     if (gMissionGoals) gMissionGoals->update(frameDelta, mouseX, mouseY);
     if (gStatusPanel) {
         gStatusPanel->setFigures(gWorkers ? gWorkers->FreeCount() : 0, gWorkers ? gWorkers->Count() : 0,

@@ -9,6 +9,7 @@
 #include "engine/bitmap_font.h"
 #include "screens/menu_fixture.h"
 #include "screens/menus/change_player_dialog.h"
+#include "shell/upgrades.h"
 
 namespace {
 
@@ -222,6 +223,33 @@ TEST_F(ChangePlayerTest, TheArrowGlidesFromTheFirstRowToTheLastInAboutSevenTenth
     EXPECT_NEAR(seconds, 0.7f, 0.03f);
     EXPECT_NEAR(dialog->pointer.arrowY, dialog->rows[4].CentreY() - 3, 3.0f);
     EXPECT_NEAR(widest, 7.0f, 0.1f);  // bent outward most at the middle rows
+}
+
+}  // namespace
+
+namespace {
+
+// The upgrades keep a pointer into the current profile; deleting that profile
+// lets go of it, deleting another leaves it.
+TEST_F(ChangePlayerTest, DeletingTheCurrentPlayerLetsTheUpgradesGoOfItsProfile) {
+    AddPlayers({L"Ann", L"Ben"});
+    CUpgrades upgrades(nullptr, profiles.get());
+    gUpgrades = &upgrades;
+    upgrades.ApplyCurrentProfile();
+    const tinyxml2::XMLElement* current = profiles->ProfileAt(profiles->currentIndex);
+    ASSERT_NE(upgrades.upgradeElement, nullptr);
+    ASSERT_EQ(upgrades.upgradeElement->Parent(), current);
+
+    Open();
+    ClickRow(profiles->currentIndex == 2 ? 1 : 2);  // another player
+    Delete(true);
+    EXPECT_NE(upgrades.upgradeElement, nullptr);
+    upgrades.ApplyCurrentProfile();
+
+    ClickRow(profiles->currentIndex);
+    Delete(true);
+    EXPECT_EQ(upgrades.upgradeElement, nullptr);
+    gUpgrades = nullptr;
 }
 
 }  // namespace

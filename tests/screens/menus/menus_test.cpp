@@ -138,6 +138,7 @@ TEST_F(MenusTest, MainMenuAnswersOpenTheirDialogs) {
 
     menu.Enter();  // back from the map: both dialogs closed
     EXPECT_FALSE(menu.optionsOpen);
+    EXPECT_EQ(menu.Click(), -1) << "the button clicked last time is not hovered any more";
     for (int i = 0; i < 20; ++i) menu.Update(0.05f, 590, 20);
     EXPECT_EQ(menu.Click(), CMainMenu::CHANGE_PLAYER);
     EXPECT_TRUE(menu.changePlayerOpen);

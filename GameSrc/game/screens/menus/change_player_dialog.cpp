@@ -12,6 +12,7 @@
 #include "shell/profiles.h"
 #include "shell/sound_board.h"
 #include "shell/texts.h"
+#include "shell/upgrades.h"
 #include "shell/widget_hit.h"
 #include "shell/profile_document.h"
 #include "shell/colour.h"
@@ -206,6 +207,7 @@ void CChangePlayerDialog::DeleteRow(int i) {
     if (i < 0 || i >= ROWS || !rows[static_cast<size_t>(i)].used) return;
     CProfiles* store = Profiles();
     if (!store) return;
+    if (gUpgrades) gUpgrades->ForgetProfile(store->ProfileAt(i));
     store->DeleteProfile(i);
     // The rows after i move up and the last used row empties.
     for (int r = i; r + 1 < playerCount; ++r)

@@ -67,6 +67,7 @@ void CMainMenuButtons::RestartSlide() {
     for (MainMenuButton& b : buttons) {
         b.y = START_Y;
         b.speed = START_SPEED;
+        b.hovered = false;  // a click before the next hover test hits nothing
     }
 }
 

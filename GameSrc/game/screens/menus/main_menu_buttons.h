@@ -43,7 +43,7 @@ public:
     // and the font "title" from the game's resource manager.
     CMainMenuButtons();
 
-    // Every plate back above the screen, dropping again.
+    // Every plate back above the screen, dropping again, none hovered.
     void RestartSlide();
     void Slide(float dt);
     // Hover test (a newly hovered button plays "ButtonSelect" and restarts its
