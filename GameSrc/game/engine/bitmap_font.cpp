@@ -298,8 +298,8 @@ void BitmapFont::PrintBoxSmooth(float x, float y, float w, float h, int align, c
 }
 
 // Word-wraps the shared buffer into width w (line feeds replace the spaces
-// where lines break), then places it in the box by the alignment.
-void BitmapFont::Box(float x, float y, float w, float h, int align, bool smooth) {
+// where lines break); the number of lines.
+int BitmapFont::WrapBuffer(float w) const {
     wchar_t* lineStart = g_printBuffer;
     wchar_t* separator = nullptr;  // the space before the current word on this line
     wchar_t* word = g_printBuffer;
@@ -342,7 +342,18 @@ void BitmapFont::Box(float x, float y, float w, float h, int align, bool smooth)
         }
     }
 
-    const int lines = breaks + 1;
+    return breaks + 1;
+}
+
+float BitmapFont::BoxTextHeight(const wchar_t* text, float w) const {
+    platform::CopyWide(g_printBuffer, FONT_PRINT_BUFFER_CHARS, text ? text : L"");
+    return spacing * lineHeight_ * scale * static_cast<float>(WrapBuffer(w));
+}
+
+// Wraps the shared buffer into the box's width, then places it in the box by
+// the alignment.
+void BitmapFont::Box(float x, float y, float w, float h, int align, bool smooth) {
+    const int lines = WrapBuffer(w);
     float anchorX = x;
     switch (align & TEXT_HORZMASK) {
     case TEXT_RIGHT: anchorX = x + w; break;

@@ -43,6 +43,8 @@ public:
 
     float TextWidth(const wchar_t* text, bool multiline = false) const;
     float TextHeight(const wchar_t* text, bool multiline = false) const;
+    // The height text takes when PrintBox wraps it into a box w wide.
+    float BoxTextHeight(const wchar_t* text, float w) const;
 
     void RenderText(float x, float y, int align, const wchar_t* text);
     void RenderTextSmooth(float x, float y, int align, const wchar_t* text);
@@ -73,6 +75,7 @@ private:
 
     void Load(const wchar_t* fileName, bool mipmap);
     int GlyphIndex(wchar_t code) const;
+    int WrapBuffer(float w) const;  // wraps the shared print buffer; its line count
     float LineWidth(const wchar_t*& text) const;
     float AlignOffset(int align, const wchar_t* text) const;
     void Draw(float x, float y, int align, const wchar_t* text, bool smooth);

@@ -7,6 +7,10 @@
 #include <set>
 #include <sstream>
 
+#include "engine/bitmap_font.h"
+#include "platform/files.h"
+#include "platform/text.h"
+#include "screens/comics/comics_caption.h"
 #include "screens/comics_fixture.h"
 
 using namespace comics_test;
@@ -127,3 +131,28 @@ TEST(ComicsContent, OurDocumentFillsEverySequence) {
         }
     }
 }
+
+namespace {
+
+// Every caption of our document, wrapped by the built "text" font at the
+// caption's scale, ends above "Click to continue".
+TEST(ComicsContent, EveryCaptionEndsAboveItsPrompt) {
+    const char* dist = std::getenv("FURROWLY_DIST");
+    const fs::path fontFile = fs::path(dist ? dist : ".") / "resource" / "Data" / "Fonts" / "text.bmf";
+    if (!fs::exists(fontFile)) {
+        const char* built = std::getenv("FURROWLY_CONTENT_BUILT");
+        ASSERT_FALSE(built && std::string(built) == "1") << "the build makes content, but " << fontFile << " is missing";
+        GTEST_SKIP() << "no built content";
+    }
+    BitmapFont font(platform::EnginePath(fontFile.string()).c_str());
+    ASSERT_FALSE(font.IsEmpty());
+    CComics comics(ReadFile(SourceFolder() / "content/resource/Data/XML/Comics.xml").c_str());
+    ASSERT_FALSE(comics.pages.empty());
+    for (size_t p = 0; p < comics.pages.size(); ++p)
+        for (const ComicsFrame& frame : comics.pages[p].frames)
+            for (const std::wstring& caption : frame.captions)
+                EXPECT_LE(CComicsCaption::TextBottom(font, caption.c_str()), CComicsCaption::CONTINUE_Y)
+                    << "page " << p << ": " << platform::WideToUtf8(caption);
+}
+
+}  // namespace

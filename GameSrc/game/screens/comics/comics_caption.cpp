@@ -39,6 +39,14 @@ void CComicsCaption::Update(float dt) {
     }
 }
 
+float CComicsCaption::TextBottom(BitmapFont& font, const wchar_t* text) {
+    const float saved = font.scale;
+    font.scale = TEXT_SCALE;
+    const float height = font.BoxTextHeight(text, TEXT_WIDTH);
+    font.scale = saved;
+    return TEXT_Y + RoundHalfEven((TEXT_HEIGHT - height) * 0.5f) + height;
+}
+
 void CComicsCaption::Draw() {
     if (!text || !font) return;
     const uint32_t a = static_cast<uint32_t>(std::clamp(alpha, 0.0f, OPAQUE)) << 24;

@@ -26,6 +26,10 @@ public:
     // Takes the font "text" from the resource manager.
     CComicsCaption();
 
+    // Where a caption's last line ends on the screen, wrapped and centred in
+    // its box as Draw prints it: at most CONTINUE_Y to stay clear of the prompt.
+    static float TextBottom(BitmapFont& font, const wchar_t* text);
+
     // No text and fully transparent.
     void Clear();
     // Shows a text (not owned: it must outlive its showing) and starts fading it in.
