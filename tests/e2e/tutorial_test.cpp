@@ -88,6 +88,10 @@ TEST_F(Tutorial, ANewPlayersFirstStepsMoveOnOnlyOnTheAskedClicks) {
     // The welcome: the tutor on the left, nothing darkened.
     EXPECT_TRUE(HatAt(welcome, HAT_LEFT));
     EXPECT_FALSE(HatAt(welcome, HAT_RIGHT));
+    // The Skip link at the tutor's feet lies on its light plate, not on the blue legs.
+    const Point plateCorner = {static_cast<int>(CTutorialMessage::CHARACTER_X + CTutorialMessage::SKIP_OFFSET_X) + 3,
+                               static_cast<int>(CTutorialMessage::SKIP_Y) + 3};
+    EXPECT_GT(PixelAt(welcome, plateCorner).Sum(), 600);
     // Take the seed: the tutor on the right, the farm dark around the bright packet.
     for (const fs::path& shot : {takeSeed, afterWrongClick, putBack}) {
         EXPECT_TRUE(HatAt(shot, HAT_RIGHT)) << shot;

@@ -131,6 +131,19 @@ TEST_F(TutorialTest, StepsShowAndEndOnlyOnTheirEvents) {
     EXPECT_FALSE(TutorialStepActive());
 }
 
+// While a step fades in, the tutor and the bubble are drawn whole: only the
+// texts fade, so the Skip link at the tutor's feet never shows alone.
+TEST_F(TutorialTest, TheTutorStandsWholeWhileTheTextFadesIn) {
+    tutorial->Start(0);
+    tutorial->Report(CTutorial::LEVEL_STARTED);
+    tutorial->Update(FRAME, -1.0f, -1.0f);
+    ASSERT_TRUE(tutorial->fadingIn);
+    ASSERT_LT(tutorial->message.Alpha(), 255.0f);
+    tutorial->Draw();
+    for (const Sprite* s : {&tutorial->message.character, &tutorial->message.middlePiece})
+        EXPECT_EQ(s->GetColor() >> 24, 255u);
+}
+
 TEST_F(TutorialTest, TheLastStepEndsTheLesson) {
     tutorial->Start(1);
     tutorial->Report(CTutorial::LEVEL_STARTED);

@@ -11,9 +11,31 @@
 
 namespace {
 
+constexpr float SKIP_PLATE_RIM = 2.0f;
+constexpr uint32_t SKIP_PLATE_COLOUR = 0xF2FFF6E0, SKIP_PLATE_RIM_COLOUR = 0xF26B4423;  // cream, brown
+
 constexpr int CLICK_ANYWHERE_ACTIONS[] = {0, 6, 13, 15, 19, 80};
 
 const wchar_t* Localized(const wchar_t* key) { return gTexts ? gTexts->GetText(key) : key; }
+
+// A rectangle of one colour (untextured).
+void FillRect(float x, float y, float w, float h, uint32_t argb) {
+    if (!gEngine) return;
+    Quad q{};
+    q.tex = nullptr;
+    q.blend = BLEND_DEFAULT;
+    const float xs[4] = {x, x + w, x + w, x}, ys[4] = {y, y, y + h, y + h};
+    for (int i = 0; i < 4; ++i) q.v[i] = Vertex{xs[i], ys[i], 0.5f, argb, 0.0f, 0.0f};
+    gEngine->Gfx_RenderQuad(&q);
+}
+
+// A light plate with a dark rim under the Skip link, so the red word stays
+// readable over the tutor's legs.
+void DrawSkipPlate(const CTextButton& skip) {
+    FillRect(skip.x - SKIP_PLATE_RIM, skip.y - SKIP_PLATE_RIM, skip.w + 2 * SKIP_PLATE_RIM, skip.h + 2 * SKIP_PLATE_RIM,
+             SKIP_PLATE_RIM_COLOUR);
+    FillRect(skip.x, skip.y, skip.w, skip.h, SKIP_PLATE_COLOUR);
+}
 
 }  // namespace
 
@@ -62,10 +84,12 @@ bool CTutorialMessage::Update(float dt, float x, float y) {
 }
 
 void CTutorialMessage::Draw() {
-    // The tutor and the bubble fade with the text.
-    const uint32_t tint = WhiteWithAlpha(panel.alpha);
+    // The tutor and the bubble stand as they are while the step is shown; only
+    // the texts fade, so the Skip link never floats without its tutor.
+    const uint32_t tint = WhiteWithAlpha(255.0f);
     for (Sprite* s : {&character, &leftPiece, &rightPiece, &middlePiece}) s->SetColor(tint);
     character.Render(characterX, CHARACTER_Y);
+    DrawSkipPlate(skip);
     skip.Draw();
     const float w = panel.width;
     if (flip) {
