@@ -4,10 +4,16 @@
 // mode taking only the asked click.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <filesystem>
 #include <fstream>
+#include <iterator>
 
 #include "app/tutorial_mode.h"
 #include "level/farm/seed_shop.h"
+#include "engine/bitmap_font.h"
+#include "platform/files.h"
+#include "platform/text.h"
 #include "screens/map/map.h"
 #include "screens/menu_fixture.h"
 #include "screens/tutorial/tutorial.h"
@@ -393,6 +399,59 @@ TEST_F(TutorialOnTheMapTest, ThePointerRestingOnShopSelectsItOnceAndItsIconPlays
     TutorialClick(true, false);
     Settle();
     EXPECT_EQ(tutorial->ExpectedAction(), -1);
+}
+
+}  // namespace
+
+namespace {
+
+// Every step of our lessons, in the bubble the tutor chooses for it and
+// measured with the built "text" font, fits the bubble and ends above
+// "Click to continue" where the step shows it.
+class TutorialContentTest : public MenuFixture {};
+
+TEST_F(TutorialContentTest, EveryStepsTextFitsItsBubble) {
+    const char* dist = std::getenv("FURROWLY_DIST");
+    const std::filesystem::path resource = std::filesystem::path(dist ? dist : ".") / "resource";
+    if (!std::filesystem::exists(resource / "Data" / "Fonts" / "text.bmf")) {
+        const char* built = std::getenv("FURROWLY_CONTENT_BUILT");
+        ASSERT_FALSE(built && std::string(built) == "1") << "the build makes content, but it is missing";
+        GTEST_SKIP() << "no built content";
+    }
+    std::ifstream documentFile(resource / "Data" / "XML" / "Tutorial.xml", std::ios::binary);
+    const std::string document((std::istreambuf_iterator<char>(documentFile)), std::istreambuf_iterator<char>());
+    ASSERT_FALSE(document.empty());
+    CTutorial tutorial(document.c_str(), platform::EnginePath((resource / "Data" / "XML" / "Tutorial_text.txt").string()));
+    BitmapFont font(platform::EnginePath((resource / "Data" / "Fonts" / "text.bmf").string()).c_str());
+    ASSERT_FALSE(font.IsEmpty());
+    CTutorialMessage& message = tutorial.message;
+    message.font = &font;
+
+    int measured = 0;
+    for (int lesson = CTutorial::MAP_LESSON; lesson < 50; ++lesson) {
+        tutorial.Start(lesson);
+        if (!tutorial.active) continue;
+        for (size_t i = 0; i < tutorial.steps.size(); ++i) {
+            const TutorialStep& step = tutorial.steps[i];
+            const std::wstring& text = tutorial.StepText(step.textId, static_cast<int>(i));
+            if (text.empty()) continue;
+            message.SetText(&text, false, step.actToComplete);
+            font.scale = CTutorialMessage::TEXT_SCALE;
+            const float height = font.BoxTextHeight(text.c_str(), message.panel.width + 2 * CTutorialMessage::TEXT_MARGIN);
+            font.scale = 1.0f;
+            // The texts file ends each step's text with a line feed: an empty last line,
+            // centred with the rest but not seen.
+            const float emptyLast = text.back() == L'\n' ? font.GetLineHeight() * CTutorialMessage::TEXT_SCALE : 0.0f;
+            const float bottom =
+                message.panel.y + std::nearbyint((CTutorialTextPanel::HEIGHT - height) * 0.5f) + height - emptyLast;
+            const float limit = CTutorialMessage::IsClickToContinue(step.actToComplete)
+                                    ? CTutorialMessage::CONTINUE_Y
+                                    : message.panel.y + CTutorialTextPanel::HEIGHT;
+            EXPECT_LE(bottom, limit) << "lesson " << lesson + 1 << " step " << i << ": " << platform::WideToUtf8(text);
+            ++measured;
+        }
+    }
+    EXPECT_EQ(measured, 16) << "every item of our lessons";
 }
 
 }  // namespace
