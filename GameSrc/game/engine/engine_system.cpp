@@ -136,7 +136,7 @@ bool Engine_Impl::System_Initiate() {
     if (std::wstring note = platform::WriteFolderNote(); !note.empty()) System_Log(L"%s", note.c_str());
     long major = 0, minor = 0, build = 0;
     platform::OsVersion(&major, &minor, &build);
-    System_Log(L"OS: Linux %ld.%ld.%ld", major, minor, build);
+    System_Log(L"OS: %s %ld.%ld.%ld", platform::OsName(), major, minor, build);
     long totalKiB = 0, freeKiB = 0;
     platform::MemoryKiB(&totalKiB, &freeKiB);
     System_Log(L"Memory: %ldK total, %ldK free\n", totalKiB, freeKiB);

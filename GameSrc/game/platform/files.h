@@ -29,8 +29,11 @@ bool FileExists(const std::wstring& enginePath);
 void* ReadWholeFile(const std::wstring& enginePath, uint32_t* size);
 bool IsFolder(const std::wstring& enginePath);
 
-// The application-data folder ($XDG_DATA_HOME, else ~/.local/share) in engine form, no trailing "\".
+// The application-data folder in engine form, no trailing "\": $XDG_DATA_HOME,
+// else ~/.local/share; on Windows the roaming application data (%APPDATA%).
 std::wstring AppDataFolder();
+// Puts the application-data folder elsewhere for this process (a native path).
+void SetAppDataFolder(const std::string& nativeFolder);
 // The user's login name (empty when unknown).
 std::wstring UserName();
 // Creates a folder and its parents; true when it exists afterwards.
@@ -57,7 +60,7 @@ public:
     bool IsFolder() const { return isFolder_; }
 
 private:
-    void* dir_ = nullptr;  // DIR*
+    void* dir_ = nullptr;  // DIR* (Windows: the search's HANDLE)
     std::string folder_;
     std::wstring pattern_;
     std::wstring name_;

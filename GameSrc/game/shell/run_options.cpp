@@ -189,7 +189,7 @@ bool ApplyRunOptions(const RunOptions& options, std::string* error) {
     g_run = RunState{};
     g_run.options = options;
     if (options.virtualClock) platform::Clock::SetVirtual(true, options.stepMs);
-    if (!options.profileFolder.empty()) setenv("XDG_DATA_HOME", options.profileFolder.c_str(), 1);
+    if (!options.profileFolder.empty()) platform::SetAppDataFolder(options.profileFolder);
     if (!options.inputScript.empty()) {
         std::string text;
         if (!ReadFile(options.inputScript, &text)) {
