@@ -8,6 +8,7 @@
 #include "text.h"
 
 #include <windows.h>
+#include <fcntl.h>
 #include <lmcons.h>
 #include <shlobj.h>
 
@@ -18,6 +19,13 @@ namespace platform {
 namespace {
 
 std::wstring g_appDataOverride;  // SetAppDataFolder
+
+// Every file the program opens is binary, as on Linux: a file opened without
+// "b" (the autoplayer's report, recorded input) gets no "\r\n" either.
+const bool g_binaryFiles = [] {
+    _fmode = _O_BINARY;
+    return true;
+}();
 
 bool Attributes(const std::wstring& path, DWORD* attributes) {
     *attributes = GetFileAttributesW(path.c_str());
