@@ -87,6 +87,10 @@ std::string NativePath(const std::wstring& enginePath) {
     return NativePathUtf8(WideToUtf8(enginePath));
 }
 
+std::FILE* OpenFile(const std::string& nativePath, const char* mode) { return std::fopen(nativePath.c_str(), mode); }
+
+std::filesystem::path FilePath(const std::string& nativePath) { return nativePath; }
+
 bool FileExists(const std::wstring& enginePath) {
     struct stat st;
     return ::stat(NativePath(enginePath).c_str(), &st) == 0 && S_ISREG(st.st_mode);

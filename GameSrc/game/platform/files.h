@@ -5,6 +5,8 @@
 #pragma once
 
 #include <cstdint>
+#include <cstdio>
+#include <filesystem>
 #include <string>
 
 namespace platform {
@@ -20,6 +22,12 @@ std::string NativePathUtf8(const std::string& enginePathUtf8);
 
 // Native path ("/" separators) -> engine form ("\" separators), wide.
 std::wstring EnginePath(const std::string& nativePath);
+
+// Opens a file by its native (UTF-8) name as std::fopen does; on Windows
+// through the UTF-16 name, so no code page stands in between.
+std::FILE* OpenFile(const std::string& nativePath, const char* mode);
+// A native (UTF-8) name as a path for file streams and std::filesystem calls.
+std::filesystem::path FilePath(const std::string& nativePath);
 
 bool FileExists(const std::wstring& enginePath);
 

@@ -60,6 +60,15 @@ std::string NativePathUtf8(const std::string& enginePathUtf8) {
 
 std::string NativePath(const std::wstring& enginePath) { return WideToUtf8(enginePath); }
 
+std::FILE* OpenFile(const std::string& nativePath, const char* mode) {
+    return _wfopen(Utf8ToWide(nativePath).c_str(), Utf8ToWide(mode).c_str());
+}
+
+std::filesystem::path FilePath(const std::string& nativePath) {
+    // A char8_t string is taken as UTF-8, a plain one as the code page's.
+    return std::filesystem::path(std::u8string(nativePath.begin(), nativePath.end()));
+}
+
 bool FileExists(const std::wstring& enginePath) {
     DWORD a;
     return Attributes(enginePath, &a) && !(a & FILE_ATTRIBUTE_DIRECTORY);

@@ -52,7 +52,7 @@ bool ParseFrameList(const std::string& text, std::vector<int>* frames) {
 }
 
 bool ReadFile(const std::string& path, std::string* text) {
-    std::ifstream in(path, std::ios::binary);
+    std::ifstream in(platform::FilePath(path), std::ios::binary);
     if (!in) return false;
     std::ostringstream s;
     s << in.rdbuf();
@@ -202,7 +202,7 @@ bool ApplyRunOptions(const RunOptions& options, std::string* error) {
         }
     }
     if (!options.recordPath.empty()) {
-        g_run.record = std::make_unique<std::ofstream>(options.recordPath);
+        g_run.record = std::make_unique<std::ofstream>(platform::FilePath(options.recordPath));
         if (!*g_run.record) {
             *error = "cannot write " + options.recordPath;
             return false;
