@@ -12,7 +12,7 @@
 #include <cstring>
 #include <vector>
 
-#include "level/warehouse_store.h"
+#include "level/trade/warehouse_store.h"
 
 namespace {
 

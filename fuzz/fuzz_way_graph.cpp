@@ -9,7 +9,7 @@
 
 #include <tinyxml2.h>
 
-#include "level/way_graph.h"
+#include "level/farm/way_graph.h"
 #include "engine/xml_text.h"
 
 namespace {

@@ -6,7 +6,7 @@
 
 #include "e2e/game_run_fixture.h"
 #include "e2e/input_script.h"
-#include "screens/awards_room.h"
+#include "screens/awards/awards_room.h"
 
 using namespace e2e;
 

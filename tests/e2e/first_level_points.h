@@ -5,8 +5,8 @@
 #include <cmath>
 
 #include "e2e/input_script.h"
-#include "level/gardens.h"
-#include "level/seed_shop.h"
+#include "level/farm/gardens.h"
+#include "level/farm/seed_shop.h"
 
 namespace e2e {
 

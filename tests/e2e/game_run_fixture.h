@@ -61,6 +61,25 @@ inline size_t DistinctColours(const fs::path& bmp) {
     return colours.size();
 }
 
+// The share of pixels (0..1) that differ clearly between two screenshots of one size.
+inline double PixelDifference(const fs::path& a, const fs::path& b) {
+    int wa = 0, ha = 0, wb = 0, hb = 0, n = 0;
+    unsigned char* pa = stbi_load(a.string().c_str(), &wa, &ha, &n, 3);
+    unsigned char* pb = stbi_load(b.string().c_str(), &wb, &hb, &n, 3);
+    double share = 0.0;
+    if (pa && pb && wa == wb && ha == hb && wa * ha > 0) {
+        size_t differing = 0;
+        for (int i = 0; i < wa * ha * 3; i += 3) {
+            const int d = std::abs(pa[i] - pb[i]) + std::abs(pa[i + 1] - pb[i + 1]) + std::abs(pa[i + 2] - pb[i + 2]);
+            differing += d > 60;
+        }
+        share = static_cast<double>(differing) / (wa * ha);
+    }
+    stbi_image_free(pa);
+    stbi_image_free(pb);
+    return share;
+}
+
 class GameRun : public ::testing::Test {
 protected:
     void SetUp() override {

@@ -28,6 +28,13 @@ public:
         Down(frame + 1, p, button);
         Up(frame + 2, p, button);
     }
+    // A tap, as a touchpad or a touch screen sends it: the pointer goes there,
+    // and two frames later the button is pressed and released between the same two frames.
+    void Tap(int frame, Point p) {
+        Move(frame, p);
+        Down(frame + 2, p);
+        Up(frame + 2, p);
+    }
     // Presses at from, moves to `to` in a few steps with the button held, releases there.
     void Drag(int frame, Point from, Point to) {
         constexpr int STEPS = 4;

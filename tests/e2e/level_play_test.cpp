@@ -12,6 +12,8 @@
 #include "e2e/first_level_points.h"
 #include "e2e/game_run_fixture.h"
 #include "e2e/input_script.h"
+#include "level/panels/end_level_screen.h"
+#include "level/panels/start_mission_dialog.h"
 
 using namespace e2e;
 
@@ -20,6 +22,11 @@ namespace {
 // The first season's comics come before level 1: Skip on the comics screen,
 // once they show; the level then starts this much later.
 constexpr Point COMICS_SKIP = {897, 733};
+// The buttons of the start window and of the end screen.
+constexpr Point START_PLAY = {static_cast<int>(CStartMissionDialog::BUTTON_X + CStartMissionDialog::BUTTON_SIZE / 2),
+                              static_cast<int>(CStartMissionDialog::BUTTON_Y + CStartMissionDialog::BUTTON_SIZE / 2)};
+constexpr Point END_OK = {static_cast<int>(CEndLevelScreen::BUTTON_X + CEndLevelScreen::BUTTON_SIZE / 2),
+                          static_cast<int>(CEndLevelScreen::BUTTON_Y + CEndLevelScreen::BUTTON_SIZE / 2)};
 constexpr double COMICS_SKIP_AT = 12.0, SEASON_COMICS = 3.0;
 
 class LevelPlay : public GameRun {};
@@ -75,3 +82,43 @@ TEST_F(LevelPlay, TheFirstLevelIsWonWithTheMouseAndRecordedInTheProfile) {
 }
 
 }  // namespace
+
+// Taps (press and release between the same two frames, as a touchpad sends
+// them) start the level from its start window and leave the end screen: the
+// window's held button is never seen, the frame's press is.
+TEST_F(LevelPlay, TapsStartTheLevelAndLeaveTheEndScreen) {
+    InputScript script;
+    script.Click(FrameAt(COMICS_SKIP_AT), COMICS_SKIP);
+    script.Tap(FrameAt(SEASON_COMICS + 16.0), START_PLAY);
+    const double playEnd = SEASON_COMICS + 100.0;
+    for (double t = SEASON_COMICS + 18.0; t < playEnd; t += 4.0) {
+        const int f = FrameAt(t);
+        script.Click(f, SeedPacket());
+        SweepBottomRow(script, f + 4);
+        script.Click(f + 12, SeedPacket());
+        SweepBottomRow(script, f + 16);
+    }
+    // The first tap on the end screen finishes its counting, the next one leaves.
+    for (double t = playEnd + 2.0; t < playEnd + 8.0; t += 1.0) script.Tap(FrameAt(t), END_OK);
+    {
+        std::ofstream out(folder / "play.txt");
+        out << script.Text();
+    }
+    const std::string options = "--level 1 --virtual-clock=" + std::to_string(STEP_MS) + " --input play.txt --frames " +
+                                std::to_string(FrameAt(playEnd + 10.0)) + " --snapshots " +
+                                std::to_string(FrameAt(SEASON_COMICS + 20.0)) + "," + std::to_string(FrameAt(playEnd)) +
+                                "," + std::to_string(FrameAt(playEnd + 9.5));
+    ASSERT_EQ(Run(options), 0) << ReadBytes(folder / "run.out");
+    const fs::path playing = folder / "shot000.bmp", endScreen = folder / "shot001.bmp", after = folder / "shot002.bmp";
+    ASSERT_TRUE(fs::exists(after));
+
+    // The level was started by the tap, played and won.
+    tinyxml2::XMLDocument profiles;
+    const fs::path document = folder / "profiles" / "Quillmoor" / "Furrowly" / "Profiles.xml";
+    ASSERT_EQ(profiles.LoadFile(document.string().c_str()), tinyxml2::XML_SUCCESS) << document;
+    const tinyxml2::XMLElement* progress = profiles.FirstChildElement("Profile")->FirstChildElement("Progress");
+    ASSERT_NE(progress, nullptr) << "the tap on Play did not start the level";
+    EXPECT_NE(progress->FirstChildElement("Level"), nullptr);
+    // The taps on the end screen left it for the map.
+    EXPECT_GT(PixelDifference(endScreen, after), 0.5) << "the end screen stayed";
+}

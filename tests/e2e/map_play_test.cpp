@@ -15,7 +15,7 @@
 #include "e2e/first_level_points.h"
 #include "e2e/game_run_fixture.h"
 #include "e2e/input_script.h"
-#include "screens/map.h"
+#include "screens/map/map.h"
 
 using namespace e2e;
 

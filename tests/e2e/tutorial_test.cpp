@@ -7,7 +7,7 @@
 #include "e2e/first_level_points.h"
 #include "e2e/game_run_fixture.h"
 #include "e2e/input_script.h"
-#include "screens/tutorial_message.h"
+#include "screens/tutorial/tutorial_message.h"
 
 using namespace e2e;
 

@@ -2,6 +2,8 @@
 // clamping, the wheel and the event queue.
 #include "engine_fixture.h"
 #include "platform/input_injection.h"
+#include "shell/button_press.h"
+#include "shell/game_globals.h"
 
 using platform::MessageKind;
 using platform::WindowMessage;
@@ -150,4 +152,37 @@ TEST(InputNames, KeyNameTable) {
     EXPECT_STREQ(e->Input_GetKeyName(222), L"Apostrophe");
     EXPECT_STREQ(e->Input_GetKeyName(255), L"?");
     e->Release();
+}
+
+// A tap (press and release between the same two frames) is never seen held;
+// the game's clicks taken from the held state count the frame's press too, so
+// each tap is one click and the frame after it none.
+TEST_F(InputTest, EachTapIsOneClickOfItsFrame) {
+    gEngine = engine;
+    auto frame = [&] {
+        engine->InputClearFrame();
+        EXPECT_TRUE(engine->PumpMessages());
+    };
+    frame();
+    std::vector<bool> clicks, held;
+    for (int taps : {1, 1, 0}) {
+        for (int i = 0; i < taps; ++i) {
+            platform::InjectMouseButton(1, true, 200, 100);
+            platform::InjectMouseButton(1, false, 200, 100);
+        }
+        frame();
+        clicks.push_back(HeldOrPressedThisFrame(VK_LBUTTON_CODE));
+        held.push_back(engine->Input_GetKeyState(VK_LBUTTON_CODE));
+    }
+    EXPECT_EQ(clicks, (std::vector<bool>{true, true, false}));
+    EXPECT_EQ(held, (std::vector<bool>{false, false, false})) << "the held state keeps its meaning";
+
+    platform::InjectMouseButton(1, true, 200, 100);
+    frame();
+    frame();
+    EXPECT_TRUE(HeldOrPressedThisFrame(VK_LBUTTON_CODE)) << "a long press is held";
+    EXPECT_FALSE(engine->Input_KeyDown(VK_LBUTTON_CODE));
+    platform::InjectMouseButton(1, false, 200, 100);
+    frame();
+    gEngine = nullptr;
 }

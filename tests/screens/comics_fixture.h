@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "screens/comics.h"
+#include "screens/comics/comics.h"
 #include "shell/game_globals.h"
 #include "shell_services/fake_engine.h"
 

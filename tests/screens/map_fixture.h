@@ -14,7 +14,7 @@
 
 #include "engine/xml_text.h"
 
-#include "screens/map.h"
+#include "screens/map/map.h"
 #include "shell/game_globals.h"
 #include "shell/sound_board.h"
 #include "shell/texts.h"

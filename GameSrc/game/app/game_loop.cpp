@@ -1,9 +1,8 @@
 // game_loop.cpp — GameFrame and GameRender, the dispatch on GameState, and the
-// transitions between screens.
-//
-// Screens of the menus, the map, the garage, the awards room and the comics are
-// reached from here by their own code as it arrives; each such place is marked
-// "Waits for".
+// transitions between screens: the splash and the loading, the menus, the
+// map, the garage, the awards room, the comics and the level (whose frame
+// lives in level_dispatch.cpp), with the fades between them; after each frame
+// the autoplayer, when one plays, looks and acts.
 #include "game_loop.h"
 
 #include "shell/cursors.h"
@@ -12,18 +11,18 @@
 #include "engine/engine.h"
 #include "level_dispatch.h"
 #include "level_lifecycle.h"
-#include "level/weather.h"
+#include "level/weather/weather.h"
 #include "autoplay/autoplayer.h"
 #include "level_loader.h"
 #include "level_start.h"
-#include "screens/comics.h"
-#include "screens/garage.h"
-#include "screens/map.h"
-#include "screens/tutorial.h"
+#include "screens/comics/comics.h"
+#include "screens/garage/garage.h"
+#include "screens/map/map.h"
+#include "screens/tutorial/tutorial.h"
 #include "tutorial_mode.h"
-#include "screens/awards_room.h"
+#include "screens/awards/awards_room.h"
 #include "menu_dispatch.h"
-#include "screens/main_menu.h"
+#include "screens/menus/main_menu.h"
 #include "shell/loading_screen.h"
 #include "shell/logo_progress.h"
 #include "music_cycle.h"

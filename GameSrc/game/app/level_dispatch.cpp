@@ -1,7 +1,7 @@
 // level_dispatch.cpp — the Level state: the start window, the level's clicks,
-// the world's update in its fixed order, the end screen, and the level's
-// drawing order. Objects still to come (cars, helicopter, warehouse screen,
-// weather, in-game menu, tutorial) are marked "Waits for" where they plug in.
+// the world's update in its fixed order (farm, production, trade, weather,
+// panels), the warehouse and helicopter screens, the in-game menu, the end
+// screen, and the level's drawing order.
 #include "level_dispatch.h"
 
 #include "shell/backdrop.h"
@@ -11,34 +11,34 @@
 #include "shell/game_globals.h"
 #include "shell/image_button.h"
 #include "shell/profiles.h"
-#include "level/buildings.h"
-#include "level/end_level_screen.h"
-#include "level/gardens.h"
-#include "level/golden_time_panel.h"
-#include "level/helicopter.h"
-#include "level/helicopter_screen.h"
-#include "level/weather.h"
-#include "level/hire_worker_button.h"
-#include "level/level_clock.h"
+#include "level/production/buildings.h"
+#include "level/panels/end_level_screen.h"
+#include "level/farm/gardens.h"
+#include "level/panels/golden_time_panel.h"
+#include "level/trade/helicopter.h"
+#include "level/trade/helicopter_screen.h"
+#include "level/weather/weather.h"
+#include "level/farm/hire_worker_button.h"
+#include "level/panels/level_clock.h"
 #include "level/level_result.h"
-#include "level/mission_goals.h"
-#include "level/money_counter.h"
-#include "level/seed_shop.h"
-#include "level/start_mission_dialog.h"
-#include "level/car_park.h"
-#include "level/warehouse_building.h"
-#include "level/warehouse_screen.h"
-#include "level/warehouse_store.h"
-#include "level/workers.h"
-#include "screens/garage.h"
-#include "screens/map.h"
-#include "screens/tutorial.h"
+#include "level/panels/mission_goals.h"
+#include "level/panels/money_counter.h"
+#include "level/farm/seed_shop.h"
+#include "level/panels/start_mission_dialog.h"
+#include "level/trade/car_park.h"
+#include "level/trade/warehouse_building.h"
+#include "level/trade/warehouse_screen.h"
+#include "level/trade/warehouse_store.h"
+#include "level/farm/workers.h"
+#include "screens/garage/garage.h"
+#include "screens/map/map.h"
+#include "screens/tutorial/tutorial.h"
 #include "tutorial_mode.h"
 #include "game_loop.h"
 #include "menu_dispatch.h"
 #include "level/cursor_message.h"
 #include "level/flying_icons.h"
-#include "level/status_panel.h"
+#include "level/panels/status_panel.h"
 #include "shell/level_hint.h"
 #include "shell/river.h"
 #include "shell/season_decoration.h"
@@ -46,6 +46,7 @@
 #include "shell/texts.h"
 #include "shell/tooltip_box.h"
 #include "shell/yes_no_dialog.h"
+#include "shell/button_press.h"
 
 namespace {
 
@@ -179,18 +180,11 @@ void UpdateLevelWorld() {
     }
     if (gGardens) gGardens->Update(frameDelta);
     if (gBuildings && gBuildings->Update(frameDelta, mouseX, mouseY) && !levelFinished) hoverFlag = 1;
-    if (!levelFinished && gGardens && gSeedShop && gEngine->Input_GetKeyState(VK_LBUTTON_CODE))
+    if (!levelFinished && gGardens && gSeedShop && HeldOrPressedThisFrame(VK_LBUTTON_CODE))
         gGardens->HoldButton(gSeedShop->SelectedType(), gSeedShop->SelectedPrice());
     if (gWorkers) gWorkers->Update(frameDelta);
     if (gCarPark) gCarPark->update(frameDelta);
-    if (!levelFinished && gMissionGoals && gLevelClock && gGoldenTimePanel && gEndLevelScreen &&
-        CheckLevelEnd(*gMissionGoals, *gLevelClock, *gGoldenTimePanel, LevelElement, *gEndLevelScreen)) {
-        CancelSeedSelection();
-        // The map shows the new progress; newly earned awards wait for it as new. The
-        // garage's help unlocks the buildings of the next levels.
-        if (gMap) gMap->ReadCurrentProgress(true);
-        if (gGarage && gMap) gGarage->SetWonCount(gMap->wonCount);
-    }
+    EndLevelIfWon();
     if (gMissionGoals) gMissionGoals->update(frameDelta, mouseX, mouseY);
     if (gFlyingIcons) gFlyingIcons->Update(frameDelta);
     // The production step: the buildings' runs and piles, the gardens' picked crops.
@@ -231,8 +225,8 @@ void RunPlaying() {
     // out (its closing, once asked for, ends with levelStarted).
     if (dialog && (!levelStarted || dialog->visible())) {
         if (!dialog->closing()) {
-            if (gEngine->Input_GetKeyState(KEY_ENTER)) dialog->startKeyPressed();
-            else if (gEngine->Input_GetKeyState(VK_LBUTTON_CODE)) dialog->startClicked();
+            if (HeldOrPressedThisFrame(KEY_ENTER)) dialog->startKeyPressed();
+            else if (HeldOrPressedThisFrame(VK_LBUTTON_CODE)) dialog->startClicked();
         }
         if (dialog->update(frameDelta, mouseX, mouseY)) {
             if (gDimmer) {
@@ -244,8 +238,8 @@ void RunPlaying() {
         }
     } else if (levelFinished && gEndLevelScreen) {
         gEndLevelScreen->update(frameDelta, mouseX, mouseY);
-        const bool leave = (gEngine->Input_GetKeyState(VK_LBUTTON_CODE) && gEndLevelScreen->click()) ||
-                           (gEngine->Input_GetKeyState(KEY_ENTER) && gEndLevelScreen->enterPressed());
+        const bool leave = (HeldOrPressedThisFrame(VK_LBUTTON_CODE) && gEndLevelScreen->click()) ||
+                           (HeldOrPressedThisFrame(KEY_ENTER) && gEndLevelScreen->enterPressed());
         if (leave) {
             gEndLevelScreen->alpha = 0.0f;
             BeginTransition(GameState::Map);
@@ -254,6 +248,18 @@ void RunPlaying() {
 }
 
 }  // namespace
+
+bool EndLevelIfWon() {
+    if (levelFinished || !gMissionGoals || !gLevelClock || !gGoldenTimePanel || !gEndLevelScreen ||
+        !CheckLevelEnd(*gMissionGoals, *gLevelClock, *gGoldenTimePanel, LevelElement, *gEndLevelScreen))
+        return false;
+    if (gSeedShop) gSeedShop->Deselect();
+    // The map shows the new progress; newly earned awards wait for it as new. The
+    // garage's help unlocks the buildings of the next levels.
+    if (gMap) gMap->ReadCurrentProgress(true);
+    if (gGarage && gMap) gGarage->SetWonCount(gMap->wonCount);
+    return true;
+}
 
 void HandleLevelEscape() {
     if (!gEngine->Input_KeyUp(KEY_ESCAPE)) return;

@@ -2,8 +2,8 @@
 #include "level_loader.h"
 
 #include "game_loop.h"
-#include "level/golden_time_panel.h"
-#include "level/start_mission_dialog.h"
+#include "level/panels/golden_time_panel.h"
+#include "level/panels/start_mission_dialog.h"
 #include "level_start.h"
 #include "platform/heap_settings.h"
 #include "shell/game_globals.h"

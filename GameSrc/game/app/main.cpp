@@ -10,7 +10,7 @@
 #include "furrowly_version.h"
 #include "platform/termination_signals.h"
 #include "platform/window.h"
-#include "screens/comics.h"
+#include "screens/comics/comics.h"
 #include "shell/display_mapping.h"
 #include "shell/game_globals.h"
 #include "game_setup.h"

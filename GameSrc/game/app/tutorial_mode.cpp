@@ -2,32 +2,34 @@
 // names the action that completes it; a click is taken only where that action
 // is done, and is then handled as the screen would handle it.
 #include "tutorial_mode.h"
+#include "level_dispatch.h"
 
 #include "engine/engine.h"
 #include "game_loop.h"
-#include "level/building.h"
-#include "level/buildings.h"
-#include "level/car_park.h"
+#include "level/production/building.h"
+#include "level/production/buildings.h"
+#include "level/trade/car_park.h"
 #include "level/cursor_message.h"
-#include "level/gardens.h"
-#include "level/golden_time_panel.h"
-#include "level/helicopter.h"
-#include "level/hire_worker_button.h"
-#include "level/level_clock.h"
+#include "level/farm/gardens.h"
+#include "level/panels/golden_time_panel.h"
+#include "level/trade/helicopter.h"
+#include "level/farm/hire_worker_button.h"
+#include "level/panels/level_clock.h"
 #include "level/level_result.h"
-#include "level/mission_goals.h"
-#include "level/money_counter.h"
-#include "level/seed_shop.h"
-#include "level/status_panel.h"
-#include "level/warehouse_building.h"
-#include "level/warehouse_screen.h"
-#include "level/warehouse_store.h"
-#include "level/workers.h"
-#include "screens/garage.h"
-#include "screens/map.h"
-#include "screens/tutorial.h"
+#include "level/panels/mission_goals.h"
+#include "level/panels/money_counter.h"
+#include "level/farm/seed_shop.h"
+#include "level/panels/status_panel.h"
+#include "level/trade/warehouse_building.h"
+#include "level/trade/warehouse_screen.h"
+#include "level/trade/warehouse_store.h"
+#include "level/farm/workers.h"
+#include "screens/garage/garage.h"
+#include "screens/map/map.h"
+#include "screens/tutorial/tutorial.h"
 #include "shell/game_globals.h"
 #include "shell/image_button.h"
+#include "shell/button_press.h"
 
 namespace {
 
@@ -188,7 +190,8 @@ void UpdateGardens() {
     gGardens->Update(frameDelta);
 }
 
-bool LeftHeld() { return gEngine->Input_GetKeyState(VK_LBUTTON_CODE); }
+// The gardens' sweep: held, or a tap that sows or picks one bed.
+bool LeftHeld() { return HeldOrPressedThisFrame(VK_LBUTTON_CODE); }
 
 void UpdateWarehouseScreen(float x, float y) {
     if (LevelSubState == SubState::Warehouse && gWarehouseScreen) HoverFlag(gWarehouseScreen->update(frameDelta, x, y));
@@ -260,9 +263,6 @@ void UpdateActionObjects(int e) {
                 gHelicopter->update(frameDelta);
             }
             break;
-        case Act::MAP_SHOP:
-            if (gMap) HoverFlag(gMap->buttonBar.Update(0.0f, mouseX, mouseY));
-            break;
         case Act::GARAGE_SHOP:
             if (gGarage) HoverFlag(gGarage->HoverShopButtonOnly(frameDelta, mouseX, mouseY));
             break;
@@ -283,11 +283,7 @@ void UpdateStandingLevel(int e) {
     if (gCarPark) gCarPark->update(frameDelta);
     if (gBuildings) gBuildings->Produce(frameDelta);
     if (gGardens) gGardens->DeliverPicks();
-    if (!levelFinished && gMissionGoals && gLevelClock && gGoldenTimePanel && gEndLevelScreen &&
-        CheckLevelEnd(*gMissionGoals, *gLevelClock, *gGoldenTimePanel, LevelElement, *gEndLevelScreen)) {
-        if (gSeedShop) gSeedShop->Deselect();
-        if (gMap) gMap->ReadCurrentProgress(true);
-    }
+    EndLevelIfWon();
     if (gMissionGoals) gMissionGoals->update(frameDelta, mouseX, mouseY);
     if (gStatusPanel) {
         gStatusPanel->setFigures(gWorkers ? gWorkers->FreeCount() : 0, gWorkers ? gWorkers->Count() : 0,
@@ -333,7 +329,14 @@ void TutorialWorldUpdate() {
     if (!gTutorial) return;
     HoverFlag(gTutorial->Update(frameDelta, mouseX, mouseY));
     const int e = gTutorial->ExpectedAction();
-    if (currentState == GameState::Map && gMap) gMap->Update(frameDelta, NOWHERE, NOWHERE);
+    if (currentState == GameState::Map && gMap) {
+        // The map's animations, then the bar's hover test once: with the
+        // pointer where the lesson points at the Shop button, else nowhere.
+        gMap->Animate(frameDelta);
+        const bool atShop = e == Act::MAP_SHOP;
+        const bool overShop = gMap->buttonBar.Update(frameDelta, atShop ? mouseX : NOWHERE, atShop ? mouseY : NOWHERE);
+        if (atShop) HoverFlag(overShop);
+    }
     UpdateActionObjects(e);
     switch (currentState) {
         case GameState::Level:

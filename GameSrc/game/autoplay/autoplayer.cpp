@@ -6,30 +6,29 @@
 #include <cstdio>
 #include <sstream>
 
-#include "app/level_start.h"
 #include "engine/engine.h"
-#include "level/building.h"
-#include "level/buildings.h"
-#include "level/car.h"
-#include "level/car_park.h"
-#include "level/end_level_screen.h"
-#include "level/gardens.h"
-#include "level/golden_time_panel.h"
-#include "level/helicopter.h"
-#include "level/helicopter_screen.h"
-#include "level/hire_worker_button.h"
-#include "level/level_clock.h"
-#include "level/money_counter.h"
-#include "level/seed_shop.h"
-#include "level/start_mission_dialog.h"
+#include "level/production/building.h"
+#include "level/production/buildings.h"
+#include "level/trade/car.h"
+#include "level/trade/car_park.h"
+#include "level/panels/end_level_screen.h"
+#include "level/farm/gardens.h"
+#include "level/panels/golden_time_panel.h"
+#include "level/trade/helicopter.h"
+#include "level/trade/helicopter_screen.h"
+#include "level/farm/hire_worker_button.h"
+#include "level/panels/level_clock.h"
+#include "level/panels/money_counter.h"
+#include "level/farm/seed_shop.h"
+#include "level/panels/start_mission_dialog.h"
 #include "level/product_catalog.h"
-#include "level/warehouse_building.h"
-#include "level/warehouse_screen.h"
-#include "level/warehouse_store.h"
-#include "level/workers.h"
+#include "level/trade/warehouse_building.h"
+#include "level/trade/warehouse_screen.h"
+#include "level/trade/warehouse_store.h"
+#include "level/farm/workers.h"
 #include "platform/input_injection.h"
-#include "screens/tutorial.h"
-#include "screens/comics.h"
+#include "screens/tutorial/tutorial.h"
+#include "screens/comics/comics.h"
 #include "shell/game_globals.h"
 #include "shell/screen_fader.h"
 
@@ -58,7 +57,6 @@ VirtualPoint ButtonPoint(float x, float y, float size) { return {x + size / 2, y
 int Money() { return gMoneyCounter ? gMoneyCounter->money() : 0; }
 int FreeWorkers() { return gWorkers ? gWorkers->FreeCount() : 0; }
 int Room() { return gWarehouseStore ? gWarehouseStore->fitting(1000000) : 0; }
-int Stock(int type) { return gWarehouseStore ? gWarehouseStore->countOf(type) : 0; }
 
 bool InputsInStock(const BuildingRecipe& recipe) {
     for (int k = 0; k < recipe.inputCount; ++k) {
@@ -166,7 +164,8 @@ bool SkipTutorial(CInputQueue& hands) {
 
 }  // namespace
 
-CAutoplayer::CAutoplayer(std::vector<int> levelNumbers) : levels(std::move(levelNumbers)) {}
+CAutoplayer::CAutoplayer(std::vector<int> levelNumbers, CMetaPlayer::EnterLevelFn enter)
+    : enterLevel(std::move(enter)), levels(std::move(levelNumbers)) {}
 
 void CAutoplayer::AfterFrame() {
     hands.Pump();
@@ -231,7 +230,7 @@ bool CAutoplayer::StartNextLevel() {
     waitingFor.clear();
     // A level given up goes on to the next at once, as `--level` enters one;
     // otherwise the map leads there.
-    if (currentState == GameState::Level) EnterLevel(playing - 1);
+    if (currentState == GameState::Level) enterLevel(playing - 1);
     else meta.Want(playing);
     return true;
 }

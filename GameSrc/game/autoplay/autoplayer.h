@@ -42,8 +42,11 @@ public:
     static constexpr float FULL_TOO_LONG = 30.0f;
     static constexpr int NEARLY_FULL = 2;  // units of room left
 
-    // levels: 1-based level numbers, played in this order.
-    explicit CAutoplayer(std::vector<int> levels);
+    // levels: 1-based level numbers, played in this order. enterLevel is the
+    // spine's way into a level without the map (0-based), as `--level` enters
+    // one: for a level given up the next is entered at once, and a level the
+    // map keeps locked is entered so.
+    CAutoplayer(std::vector<int> levels, CMetaPlayer::EnterLevelFn enterLevel);
 
     // Once per frame, after the frame is drawn: looks and acts.
     void AfterFrame();
@@ -77,6 +80,7 @@ private:
     // On the warehouse screen: the sellable units into the cars, then OK.
     void LoadCars();
 
+    CMetaPlayer::EnterLevelFn enterLevel;
     std::vector<int> levels;
     size_t next = 0;           // index in levels of the level to start next
     int playing = -1;          // 1-based level being played, -1 none
@@ -88,7 +92,7 @@ private:
     float fullSince = 0.0f;    // level time when the warehouse was last seen with room
     int framesInState = 0;
     CInputQueue hands;
-    CMetaPlayer meta{hands};  // the player outside the levels
+    CMetaPlayer meta{hands, enterLevel};  // the player outside the levels
     LevelPlan plan;
     std::string waitingFor;
     int clicksAtStart = 0;

@@ -3,15 +3,15 @@
 
 #include <algorithm>
 
-#include "level/building.h"
-#include "level/buildings.h"
-#include "level/car.h"
-#include "level/car_park.h"
-#include "level/gardens.h"
-#include "level/mission_goals.h"
+#include "level/production/building.h"
+#include "level/production/buildings.h"
+#include "level/trade/car.h"
+#include "level/trade/car_park.h"
+#include "level/farm/gardens.h"
+#include "level/panels/mission_goals.h"
 #include "level/product_catalog.h"
-#include "level/seed_shop.h"
-#include "level/warehouse_store.h"
+#include "level/farm/seed_shop.h"
+#include "level/trade/warehouse_store.h"
 #include "shell/game_globals.h"
 
 namespace {
@@ -19,7 +19,6 @@ namespace {
 bool Valid(int type) { return type > 0 && type < LevelPlan::TYPES; }
 
 int Price(int type) { return gProductCatalog ? gProductCatalog->GetSellPrice(type) : 0; }
-int Stock(int type) { return gWarehouseStore ? gWarehouseStore->countOf(type) : 0; }
 
 // Units of a sale kept in reserve for a slow market: a few more than the sum needs.
 constexpr int SALE_MARGIN = 2;
@@ -157,3 +156,5 @@ void LevelPlan::Compute() {
     downstream = PassDown(goal);
     for (int type = 1; type < TYPES; ++type) sellable[type] = std::min(sellable[type], std::max(0, Stock(type) - downstream[type]));
 }
+
+int Stock(int type) { return gWarehouseStore ? gWarehouseStore->countOf(type) : 0; }

@@ -39,3 +39,6 @@ private:
     std::array<int, TYPES> PassDown(const std::array<int, TYPES>& goal);
     void PlanSales(std::array<int, TYPES>& goal, const std::array<int, TYPES>& downstream);
 };
+
+// Units of a product type in the warehouse now (0 before the level has one).
+int Stock(int type);

@@ -4,13 +4,12 @@
 
 #include <algorithm>
 
-#include "app/level_start.h"
 #include "engine/engine.h"
-#include "screens/awards_room.h"
-#include "screens/comics.h"
-#include "screens/garage.h"
-#include "screens/main_menu.h"
-#include "screens/map.h"
+#include "screens/awards/awards_room.h"
+#include "screens/comics/comics.h"
+#include "screens/garage/garage.h"
+#include "screens/menus/main_menu.h"
+#include "screens/map/map.h"
 #include "shell/game_globals.h"
 #include "shell/upgrades.h"
 #include "shell/yes_no_dialog.h"
@@ -200,7 +199,7 @@ void CMetaPlayer::OnMap() {
         lockedLogged = true;
     }
     enteredDirectly = true;
-    EnterLevel(level);
+    enterLevel(level);
 }
 
 CUpgradeButton* CMetaPlayer::NextPurchase() const {

@@ -9,6 +9,7 @@
 // instead of holding the run for ever.
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "autoplay/input_queue.h"
@@ -24,7 +25,11 @@ public:
     static constexpr int THINK_FRAMES = 4;
     static constexpr int ROOM_LOOK_FRAMES = 60;
 
-    explicit CMetaPlayer(CInputQueue& hands) : hands(hands) {}
+    // What the spine lets the autoplayer do besides clicking: enter a level
+    // (0-based) directly, as `--level` does, for a level the map keeps locked.
+    using EnterLevelFn = std::function<void(int level)>;
+
+    CMetaPlayer(CInputQueue& hands, EnterLevelFn enterLevel) : hands(hands), enterLevel(std::move(enterLevel)) {}
 
     // The 1-based level to enter next, or 0 when none is left (the garage and
     // the room may still be visited). A new wish opens a new garage visit.
@@ -58,6 +63,7 @@ private:
     void Observe();
 
     CInputQueue& hands;
+    EnterLevelFn enterLevel;
     int wanted = 0;             // 1-based, 0 none
     bool garageDone = true;     // this wish's garage visit is over (or not needed)
     bool shopVisited = false;   // this garage visit has opened the shop

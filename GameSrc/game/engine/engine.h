@@ -6,6 +6,8 @@
 
 #include <cstdint>
 
+#include "platform/vertex.h"  // Vertex, shared with the graphics devices
+
 // Version the factory accepts.
 constexpr int ENGINE_VERSION = 0x180;
 
@@ -101,14 +103,6 @@ enum BlendBits {
     BLEND_DEFAULT = BLEND_COLORMUL | BLEND_ALPHABLEND | BLEND_NOZWRITE,
 };
 
-// 24 bytes: also the layout of the device vertex buffer.
-struct Vertex {
-    float x, y;     // screen pixels
-    float z;        // depth 0..1
-    uint32_t col;   // ARGB
-    float tx, ty;   // texture coordinates
-};
-static_assert(sizeof(Vertex) == 24, "Vertex must stay 24 bytes");
 
 struct Triple {
     Vertex v[3];

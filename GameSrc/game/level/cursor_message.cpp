@@ -7,7 +7,7 @@
 #include "engine/bitmap_font.h"
 #include "engine/engine.h"
 #include "engine/resource_manager.h"
-#include "level/status_panel.h"
+#include "level/panels/status_panel.h"
 #include "shell/display_mapping.h"
 #include "shell/game_globals.h"
 #include "shell/sound_board.h"

@@ -5,10 +5,10 @@
 
 #include <tinyxml2.h>
 
-#include "level/end_level_screen.h"
-#include "level/golden_time_panel.h"
-#include "level/level_clock.h"
-#include "level/mission_goals.h"
+#include "level/panels/end_level_screen.h"
+#include "level/panels/golden_time_panel.h"
+#include "level/panels/level_clock.h"
+#include "level/panels/mission_goals.h"
 #include "shell/game_globals.h"
 #include "shell/upgrades.h"
 #include "shell/profile_document.h"

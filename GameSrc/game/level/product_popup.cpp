@@ -5,13 +5,11 @@
 #include <cstdint>
 
 #include "shell/backdrop.h"
+#include "shell/colour.h"
 
 namespace {
 constexpr float STILL = 1.0f;  // the sheets are cells, never played
 
-uint32_t WhiteWithAlpha(float alpha) {
-    return (static_cast<uint32_t>(std::clamp(alpha, 0.0f, 255.0f)) << 24) | 0xFFFFFF;
-}
 }  // namespace
 
 CProductPopup::CProductPopup()

@@ -17,7 +17,7 @@
 #include "graphics_device.h"
 #include "matrix_math.h"
 
-#include "../engine/engine.h"
+#include "vertex.h"
 #include "window_internal.h"
 
 #include <SDL.h>

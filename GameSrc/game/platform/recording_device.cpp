@@ -3,7 +3,7 @@
 // so tests can check batching without pixels.
 #include "graphics_device.h"
 
-#include "../engine/engine.h"
+#include "vertex.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 
 #include "platform/files.h"
 #include "platform/text.h"
-#include "shell/atomic_file.h"
+#include "platform/atomic_file.h"
 #include "shell/dimmer.h"
 #include "shell/display_mapping.h"
 #include "shell/game_globals.h"

@@ -144,6 +144,10 @@ void CUpgrades::ReadDocumentText(const char* text) {
     }
 }
 
+void CUpgrades::ForgetProfile(const tinyxml2::XMLElement* profile) {
+    if (upgradeElement && profile && upgradeElement->Parent() == profile) upgradeElement = nullptr;
+}
+
 void CUpgrades::ApplyProfile(tinyxml2::XMLElement* element) {
     upgradeElement = element;
     points = ReadIntAttribute(element, POINTS_ATTRIBUTE);

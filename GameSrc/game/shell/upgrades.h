@@ -69,6 +69,9 @@ public:
     void ApplyProfile(tinyxml2::XMLElement* upgradeElement);
     // ApplyProfile with the current profile's "Upgrade" (created when missing).
     void ApplyCurrentProfile();
+    // The profile is about to be deleted: its "Upgrade" is let go of, so it
+    // can never be used before the next ApplyProfile.
+    void ForgetProfile(const tinyxml2::XMLElement* profile);
 
     int Points() const { return points; }
     // points += n (or -= n), written to "Points" and saved at once.
