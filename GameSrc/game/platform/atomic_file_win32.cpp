@@ -1,8 +1,9 @@
-// atomic_file_win32.cpp — the Windows side of ReplaceFileAtomically (see
-// shell/atomic_file.h, whose POSIX version the Windows build leaves out): the
-// new contents go to "<name>.tmp" written through to the disk, then
-// MoveFileExW replaces the old file in one step, itself written through.
+// atomic_file_win32.cpp — ReplaceFileAtomically on Windows: the new contents
+// go to "<name>.tmp" written through to the disk, then MoveFileExW replaces
+// the old file in one step, itself written through.
 #ifdef _WIN32
+#include "atomic_file.h"
+
 #include "text.h"
 
 #include <windows.h>
