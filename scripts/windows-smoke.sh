@@ -5,9 +5,11 @@
 #      frame drawn in twenty), game.log (in the wine user's LocalAppData) names
 #      no missing or unloadable resource, Profiles.xml is in the user's
 #      roaming AppData, and a snapshot of the main menu is kept;
-#   3. the portable zip unpacked into a folder with non-ASCII characters, with
+#   3. the end of the session (as at a logoff) while the game runs: it ends as
+#      leaving it does, its log says so;
+#   4. the portable zip unpacked into a folder with non-ASCII characters, with
 #      a profile folder named with non-ASCII characters too: level 1 again;
-#   4. the silent uninstall removes the program and keeps the profiles.
+#   5. the silent uninstall removes the program and keeps the profiles.
 # Usage: scripts/windows-smoke.sh [OUT_DIR]  (default build-windows/smoke; the
 # main menu's snapshot is OUT_DIR/main-menu.png)
 set -euo pipefail
@@ -58,6 +60,21 @@ echo "windows-smoke.sh: the main menu"
 SHOT="$USER_DIR/Local/Quillmoor/Furrowly/shot000.bmp"
 [ -f "$SHOT" ] || fail "no snapshot of the main menu"
 convert "$SHOT" "$OUT/main-menu.png"
+
+echo "windows-smoke.sh: the session ends while the game runs"
+# wineboot --end-session sends the running programs what a logoff sends.
+rm -f "$LOG"
+on_screen sh -c '
+  wine "C:\Program Files\Furrowly\game.exe" & game=$!
+  for _ in $(seq 120); do
+    iconv -f UTF-16 -t UTF-8 "$1" 2>/dev/null | grep -q "Init done" && break; sleep 1
+  done
+  sleep 2
+  wineboot --end-session
+  for _ in $(seq 30); do kill -0 $game 2>/dev/null || exit 0; sleep 1; done
+  kill $game; exit 1' sh "$LOG" >"$OUT/end-session.txt" 2>&1 || fail "the game did not end with the session"
+log_text "$LOG" | grep -q "Ending on signal" || fail "game.log does not say the session ended the game"
+log_text "$LOG" | grep -q "The End" || fail "the game did not leave through its exit path"
 
 echo "windows-smoke.sh: the portable copy in a folder with non-ASCII characters"
 PORTABLE="$OUT/Spieler Jörg 日本"
