@@ -9,7 +9,8 @@
 #      leaving it does, its log says so;
 #   4. the portable zip unpacked into a folder with non-ASCII characters, with
 #      a profile folder named with non-ASCII characters too: level 1 again;
-#   5. the silent uninstall removes the program and keeps the profiles.
+#   5. glyphbake.exe converts a font as the Linux glyphbake did;
+#   6. the silent uninstall removes the program and keeps the profiles.
 # Usage: scripts/windows-smoke.sh [OUT_DIR]  (default build-windows/smoke; the
 # main menu's snapshot is OUT_DIR/main-menu.png)
 set -euo pipefail
@@ -87,6 +88,13 @@ unzip -q "$ZIP" -d "$PORTABLE"
 ! log_text "$PORTABLE/Furrowly/game.log" | grep -E "Can't find resource|Can't load" ||
   fail "the portable copy's game.log names missing resources"
 [ -s "$OUT/Profilé ñ/Quillmoor/Furrowly/Profiles.xml" ] || fail "no profile in the non-ASCII profile folder"
+
+echo "windows-smoke.sh: glyphbake.exe makes the same font as the Linux build"
+FONTS="$PORTABLE/Furrowly/resource/Data/Fonts"
+font=$(ls "$FONTS"/*.fnt | head -n1)
+(cd "$FONTS" && wine "$PORTABLE/Furrowly/glyphbake.exe" "$(basename "$font")" "$OUT/font.bmf") >"$OUT/glyphbake.txt" 2>&1 ||
+  fail "glyphbake.exe failed (see $OUT/glyphbake.txt)"
+cmp -s "$OUT/font.bmf" "${font%.fnt}.bmf" || fail "glyphbake.exe made another $(basename "${font%.fnt}.bmf")"
 
 echo "windows-smoke.sh: silent uninstall"
 on_screen sh -c "wine 'C:\\Program Files\\Furrowly\\uninstall.exe' /S && wineserver -w" >"$OUT/uninstall.txt" 2>&1
