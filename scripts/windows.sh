@@ -21,7 +21,7 @@ say() { echo "windows.sh: $*"; }
 die() { echo "windows.sh: $*" >&2; exit 1; }
 
 install_tools() {
-  local packages=(nsis zip imagemagick)
+  local packages=(nsis zip imagemagick libstb-dev)
   local missing=()
   for p in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
