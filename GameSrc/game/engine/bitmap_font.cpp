@@ -56,7 +56,7 @@ private:
 };
 
 bool ReadWholeFile(const std::string& path, std::string* bytes) {
-    FILE* file = std::fopen(path.c_str(), "rb");
+    FILE* file = platform::OpenFile(path, "rb");
     if (!file) return false;
     char chunk[16384];
     size_t got = 0;

@@ -86,7 +86,7 @@ static std::wstring WrittenFilePath(const wchar_t* name) {
 // Appends one line (UTF-16) to the log file; skipped silently when it cannot be opened.
 static void AppendLogLine(const wchar_t* logFile, const std::wstring& line) {
     if (!logFile[0]) return;
-    FILE* f = std::fopen(platform::NativePath(logFile).c_str(), "ab");
+    FILE* f = platform::OpenFile(platform::NativePath(logFile), "ab");
     if (!f) return;
     std::u16string text = platform::WideToUtf16(line + L"\n");
     std::fwrite(text.data(), sizeof(char16_t), text.size(), f);
@@ -136,7 +136,7 @@ bool Engine_Impl::System_Initiate() {
     if (std::wstring note = platform::WriteFolderNote(); !note.empty()) System_Log(L"%s", note.c_str());
     long major = 0, minor = 0, build = 0;
     platform::OsVersion(&major, &minor, &build);
-    System_Log(L"OS: Linux %ld.%ld.%ld", major, minor, build);
+    System_Log(L"OS: %s %ld.%ld.%ld", platform::OsName(), major, minor, build);
     long totalKiB = 0, freeKiB = 0;
     platform::MemoryKiB(&totalKiB, &freeKiB);
     System_Log(L"Memory: %ldK total, %ldK free\n", totalKiB, freeKiB);
@@ -278,7 +278,7 @@ void Engine_Impl::ApplyIcon() {
     if (number <= 0xFFFF) name = platform::FormatWide(ICON_RESOURCE_FORMAT, static_cast<int>(number));
     else name = icon;
     std::string path = platform::NativePath(Resource_MakePath(name.c_str()));
-    FILE* f = std::fopen(path.c_str(), "rb");
+    FILE* f = platform::OpenFile(path, "rb");
     if (!f) return;  // no picture: the window keeps the desktop's default icon
     std::vector<unsigned char> bytes;
     unsigned char chunk[4096];
@@ -493,7 +493,7 @@ void Engine_Impl::System_SetStateString(int state, const wchar_t* value) {
                 break;
             }
             platform::CopyWide(logFile, ENGINE_PATH_CHARS, WrittenFilePath(value).c_str());
-            FILE* f = logFile[0] ? std::fopen(platform::NativePath(logFile).c_str(), "wb") : nullptr;
+            FILE* f = logFile[0] ? platform::OpenFile(platform::NativePath(logFile), "wb") : nullptr;
             if (!f) {
                 // Without a log this is the only place that says so.
                 std::fprintf(stderr, "cannot create the log file %s\n",

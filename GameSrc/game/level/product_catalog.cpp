@@ -59,7 +59,7 @@ void CProductCatalog::ReadPrices(const tinyxml2::XMLNode* costs) {
 }
 
 void CProductCatalog::ReadNames(const std::wstring& enginePath) {
-    std::FILE* file = std::fopen(platform::NativePath(enginePath).c_str(), "rb");
+    std::FILE* file = platform::OpenFile(platform::NativePath(enginePath), "rb");
     if (!file) {
         if (gEngine) gEngine->System_Log(L"Product names file '%s' not found, products have no names.", enginePath.c_str());
         return;

@@ -1,4 +1,5 @@
-// atomic_file.cpp — write beside, flush, rename over.
+// atomic_file.cpp — write beside, flush, rename over (Windows: atomic_file_win32.cpp).
+#ifndef _WIN32
 #include "atomic_file.h"
 
 #include <cerrno>
@@ -51,3 +52,4 @@ bool ReplaceFileAtomically(const std::string& nativePath, const std::string& con
     SyncFolderOf(nativePath);
     return true;
 }
+#endif  // !_WIN32

@@ -118,7 +118,7 @@ bool DecodeDib(const uint8_t* p, size_t size, CursorImage* out) {
 }
 
 bool ReadCursorBytes(const std::wstring& enginePath, std::vector<uint8_t>* bytes) {
-    std::ifstream in(NativePath(enginePath), std::ios::binary | std::ios::ate);
+    std::ifstream in(FilePath(NativePath(enginePath)), std::ios::binary | std::ios::ate);
     if (!in) return false;
     const std::streamoff length = in.tellg();
     if (length <= 0 || static_cast<size_t>(length) > CURSOR_FILE_MAX_BYTES) return false;

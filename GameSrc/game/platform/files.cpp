@@ -1,8 +1,10 @@
-// files.cpp — engine paths on a POSIX file system.
+// files.cpp — engine paths on a POSIX file system (Windows: files_win32.cpp).
+// The wildcard match at the end is shared.
 #include "files.h"
 
 #include "text.h"
 
+#ifndef _WIN32
 #include <dirent.h>
 #include <fcntl.h>
 #include <pwd.h>
@@ -14,8 +16,11 @@
 #include <cstdlib>
 #include <cstring>
 #include <vector>
+#endif
 
 namespace platform {
+
+#ifndef _WIN32
 
 std::wstring ExecutablePath() {
     char buffer[PATH_MAX + 1] = {};
@@ -82,6 +87,10 @@ std::string NativePath(const std::wstring& enginePath) {
     return NativePathUtf8(WideToUtf8(enginePath));
 }
 
+std::FILE* OpenFile(const std::string& nativePath, const char* mode) { return std::fopen(nativePath.c_str(), mode); }
+
+std::filesystem::path FilePath(const std::string& nativePath) { return nativePath; }
+
 bool FileExists(const std::wstring& enginePath) {
     struct stat st;
     return ::stat(NativePath(enginePath).c_str(), &st) == 0 && S_ISREG(st.st_mode);
@@ -140,6 +149,10 @@ std::wstring UserName() {
     return user ? Utf8ToWide(user) : std::wstring();
 }
 
+void SetAppDataFolder(const std::string& nativeFolder) {
+    setenv("XDG_DATA_HOME", nativeFolder.c_str(), 1);
+}
+
 bool MakeFolders(const std::wstring& enginePath) {
     std::string p = NativePath(enginePath);
     for (size_t i = 1; i <= p.size(); ++i) {
@@ -151,6 +164,7 @@ bool MakeFolders(const std::wstring& enginePath) {
     struct stat st;
     return ::stat(p.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
+#endif  // !_WIN32
 
 bool WildcardMatch(const std::wstring& pattern, const std::wstring& name) {
     // Iterative match with backtracking on the last "*".
@@ -173,6 +187,8 @@ bool WildcardMatch(const std::wstring& pattern, const std::wstring& name) {
 }
 
 FileSearch::~FileSearch() { Close(); }
+
+#ifndef _WIN32
 
 void FileSearch::Close() {
     if (dir_) closedir(static_cast<DIR*>(dir_));
@@ -208,5 +224,7 @@ bool FileSearch::Next() {
     }
     return false;
 }
+
+#endif  // !_WIN32
 
 }  // namespace platform

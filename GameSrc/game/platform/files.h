@@ -5,6 +5,8 @@
 #pragma once
 
 #include <cstdint>
+#include <cstdio>
+#include <filesystem>
 #include <string>
 
 namespace platform {
@@ -21,6 +23,12 @@ std::string NativePathUtf8(const std::string& enginePathUtf8);
 // Native path ("/" separators) -> engine form ("\" separators), wide.
 std::wstring EnginePath(const std::string& nativePath);
 
+// Opens a file by its native (UTF-8) name as std::fopen does; on Windows
+// through the UTF-16 name, so no code page stands in between.
+std::FILE* OpenFile(const std::string& nativePath, const char* mode);
+// A native (UTF-8) name as a path for file streams and std::filesystem calls.
+std::filesystem::path FilePath(const std::string& nativePath);
+
 bool FileExists(const std::wstring& enginePath);
 
 // Reads a whole regular file into a new malloc block followed by one zero
@@ -29,8 +37,11 @@ bool FileExists(const std::wstring& enginePath);
 void* ReadWholeFile(const std::wstring& enginePath, uint32_t* size);
 bool IsFolder(const std::wstring& enginePath);
 
-// The application-data folder ($XDG_DATA_HOME, else ~/.local/share) in engine form, no trailing "\".
+// The application-data folder in engine form, no trailing "\": $XDG_DATA_HOME,
+// else ~/.local/share; on Windows the roaming application data (%APPDATA%).
 std::wstring AppDataFolder();
+// Puts the application-data folder elsewhere for this process (a native path).
+void SetAppDataFolder(const std::string& nativeFolder);
 // The user's login name (empty when unknown).
 std::wstring UserName();
 // Creates a folder and its parents; true when it exists afterwards.
@@ -57,7 +68,7 @@ public:
     bool IsFolder() const { return isFolder_; }
 
 private:
-    void* dir_ = nullptr;  // DIR*
+    void* dir_ = nullptr;  // DIR* (Windows: the search's HANDLE)
     std::string folder_;
     std::wstring pattern_;
     std::wstring name_;

@@ -25,7 +25,7 @@ bool SameNoCase(const std::wstring& a, const std::wstring& b) {
 
 std::vector<std::wstring> ReadLines(const std::string& path) {
     std::vector<std::wstring> lines;
-    std::ifstream in(path, std::ios::binary);
+    std::ifstream in(FilePath(path), std::ios::binary);
     if (!in) return lines;
     std::string line;
     while (std::getline(in, line)) {
@@ -99,7 +99,7 @@ bool IniWrite(const std::wstring& enginePath, const std::wstring& section,
             lines.insert(lines.begin() + static_cast<long>(sectionEnd), key + L"=" + value);
         }
     }
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    std::ofstream out(FilePath(path), std::ios::binary | std::ios::trunc);
     if (!out) return false;
     for (const auto& line : lines) out << WideToUtf8(line) << "\r\n";
     return static_cast<bool>(out);

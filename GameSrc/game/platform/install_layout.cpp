@@ -1,4 +1,6 @@
-// install_layout.cpp — the build and installed layouts, and the user's state folder.
+// install_layout.cpp — the build and installed layouts, and the user's state
+// folder (Windows: install_layout_win32.cpp).
+#ifndef _WIN32
 #include "install_layout.h"
 
 #include "files.h"
@@ -133,3 +135,4 @@ std::wstring WriteFolderNote() {
 }
 
 }  // namespace platform
+#endif  // !_WIN32

@@ -12,13 +12,17 @@
 // folder. An installed game, or one whose folder is read-only, writes them to
 // the user's state folder instead: $XDG_STATE_HOME/Quillmoor/Furrowly/, else
 // ~/.local/state/Quillmoor/Furrowly/.
+//
+// On Windows the content is always beside the program. A game installed under
+// Program Files, or one whose folder is read-only, writes the log, the ini
+// file and the snapshots to %LOCALAPPDATA%\Quillmoor\Furrowly\.
 #pragma once
 
 #include <string>
 
 namespace platform {
 
-// Where one installation keeps things; native paths, each ending in "/".
+// Where one installation keeps things; native paths, each ending in "/" ("\" on Windows).
 struct InstallLayout {
     std::string programFolder;
     std::string contentFolder;  // holds resource/ (the program folder when no content is found)

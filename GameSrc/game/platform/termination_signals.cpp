@@ -1,4 +1,6 @@
-// termination_signals.cpp — a flag set by the signal handler.
+// termination_signals.cpp — a flag set by the signal handler (Windows:
+// termination_signals_win32.cpp).
+#ifndef _WIN32
 #include "termination_signals.h"
 
 #include <SDL.h>
@@ -43,3 +45,4 @@ void CatchTerminationSignals() {
 int TerminationSignal() { return g_signal; }
 
 }  // namespace platform
+#endif  // !_WIN32

@@ -4,6 +4,10 @@
 // the quit message, so the frame loop ends in any state, past the exit
 // question the window's close button goes through. A second signal ends the
 // process at once.
+//
+// On Windows the same flag is set by the console's Ctrl+C, Ctrl+Break and
+// close (when the game was started from a console) and by the end of the
+// session (logoff, shutdown); its value is then SIGINT, SIGBREAK or SIGTERM.
 #pragma once
 
 namespace platform {

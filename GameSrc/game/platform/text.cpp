@@ -7,11 +7,32 @@
 
 namespace platform {
 
+namespace {
+// wchar_t holds UTF-32 on Linux and UTF-16 on Windows, where characters past
+// U+FFFF take a surrogate pair.
+constexpr bool WIDE_IS_UTF16 = sizeof(wchar_t) == 2;
+
+void AppendWide(std::wstring& out, uint32_t c) {
+    if (WIDE_IS_UTF16 && c >= 0x10000) {
+        c -= 0x10000;
+        out += static_cast<wchar_t>(0xD800 + (c >> 10));
+        out += static_cast<wchar_t>(0xDC00 + (c & 0x3FF));
+    } else {
+        out += static_cast<wchar_t>(c);
+    }
+}
+}  // namespace
+
 std::string WideToUtf8(const std::wstring& text) {
     std::string out;
     out.reserve(text.size());
-    for (wchar_t wc : text) {
-        uint32_t c = static_cast<uint32_t>(wc);
+    for (size_t i = 0; i < text.size(); ++i) {
+        uint32_t c = static_cast<uint32_t>(text[i]);
+        if (WIDE_IS_UTF16 && c >= 0xD800 && c <= 0xDBFF && i + 1 < text.size() && text[i + 1] >= 0xDC00 &&
+            text[i + 1] <= 0xDFFF) {
+            c = 0x10000 + ((c - 0xD800) << 10) + (static_cast<uint32_t>(text[i + 1]) - 0xDC00);
+            ++i;
+        }
         if (c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) c = 0xFFFD;
         if (c < 0x80) {
             out += static_cast<char>(c);
@@ -57,13 +78,14 @@ std::wstring Utf8ToWide(const std::string& text) {
         // Overlong forms, surrogates and values past U+10FFFF are not UTF-8.
         static const uint32_t kSmallest[] = {0, 0x80, 0x800, 0x10000};
         if (c < kSmallest[extra] || (c >= 0xD800 && c <= 0xDFFF) || c > 0x10FFFF) c = 0xFFFD;
-        out += static_cast<wchar_t>(c);
+        AppendWide(out, c);
         i += extra + 1;
     }
     return out;
 }
 
 std::u16string WideToUtf16(const std::wstring& text) {
+    if constexpr (WIDE_IS_UTF16) return std::u16string(text.begin(), text.end());
     std::u16string out;
     out.reserve(text.size());
     for (wchar_t wc : text) {
@@ -80,6 +102,7 @@ std::u16string WideToUtf16(const std::wstring& text) {
 }
 
 std::wstring Utf16ToWide(const std::u16string& text) {
+    if constexpr (WIDE_IS_UTF16) return std::wstring(text.begin(), text.end());
     std::wstring out;
     out.reserve(text.size());
     for (size_t i = 0; i < text.size(); ++i) {

@@ -9,16 +9,18 @@
 
 #include <SDL.h>
 
+#ifndef _WIN32
 #include <spawn.h>
 #include <sys/sysinfo.h>
 #include <sys/utsname.h>
 #include <sys/wait.h>
 
+extern char** environ;
+#endif
+
 #include <cstdio>
 #include <cstring>
 #include <deque>
-
-extern char** environ;
 
 namespace platform {
 
@@ -463,6 +465,8 @@ int PowerStatus() {
     }
 }
 
+// Windows: system_win32.cpp.
+#ifndef _WIN32
 bool OpenWithDefaultHandler(const std::wstring& target) {
     std::string arg = WideToUtf8(target);
     char program[] = "xdg-open";
@@ -473,6 +477,8 @@ bool OpenWithDefaultHandler(const std::wstring& target) {
     waitpid(pid, &status, 0);
     return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
+
+const wchar_t* OsName() { return L"Linux"; }
 
 void OsVersion(long* major, long* minor, long* build) {
     *major = *minor = *build = 0;
@@ -489,5 +495,7 @@ void MemoryKiB(long* totalKiB, long* freeKiB) {
         *totalKiB = *freeKiB = 0;
     }
 }
+
+#endif  // !_WIN32
 
 }  // namespace platform

@@ -100,6 +100,8 @@ bool OpenWithDefaultHandler(const std::wstring& target);
 
 // System facts for the start-up log.
 void OsVersion(long* major, long* minor, long* build);
+// The system's name for the log: "Linux" or "Windows".
+const wchar_t* OsName();
 void MemoryKiB(long* totalKiB, long* freeKiB);
 
 }  // namespace platform

@@ -13,11 +13,17 @@
 // memory (pread), so walking a directory mostly copies from memory.
 #include "zip_pack.h"
 
-#include <fcntl.h>
 #include <minizip/unzip.h>
+#include <zlib.h>
+
+#ifdef _WIN32
+#include "text.h"
+#include <windows.h>
+#else
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
-#include <zlib.h>
+#endif
 
 #include <algorithm>
 #include <cerrno>
@@ -46,8 +52,66 @@ unzFile Zip(void* handle) { return static_cast<unzFile>(handle); }
 
 constexpr size_t READ_WINDOW_BYTES = 64 * 1024;
 
+// The pack's file, opened by its UTF-8 name: a descriptor on POSIX, a handle
+// opened by the UTF-16 name on Windows. ReadAt reads at an offset without
+// moving a shared position; it returns the bytes read, 0 at the end, -1 on error.
+#ifdef _WIN32
+using NativeFile = HANDLE;
+const NativeFile NO_FILE = INVALID_HANDLE_VALUE;
+
+NativeFile OpenForReading(const char* utf8Name, uint64_t* size) {
+    const std::wstring name = platform::Utf8ToWide(utf8Name);
+    HANDLE h = CreateFileW(name.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+                           FILE_ATTRIBUTE_NORMAL, nullptr);
+    LARGE_INTEGER length = {};
+    if (h != INVALID_HANDLE_VALUE && (GetFileType(h) != FILE_TYPE_DISK || !GetFileSizeEx(h, &length))) {
+        CloseHandle(h);
+        h = INVALID_HANDLE_VALUE;
+    }
+    *size = static_cast<uint64_t>(length.QuadPart);
+    return h;
+}
+
+int64_t ReadAt(NativeFile file, void* out, size_t length, uint64_t offset) {
+    OVERLAPPED at = {};
+    at.Offset = static_cast<DWORD>(offset);
+    at.OffsetHigh = static_cast<DWORD>(offset >> 32);
+    DWORD got = 0;
+    const DWORD chunk = static_cast<DWORD>(std::min<size_t>(length, 1u << 30));
+    if (ReadFile(file, out, chunk, &got, &at)) return got;
+    return GetLastError() == ERROR_HANDLE_EOF ? 0 : -1;
+}
+
+void CloseFile(NativeFile file) { CloseHandle(file); }
+#else
+using NativeFile = int;
+const NativeFile NO_FILE = -1;
+
+NativeFile OpenForReading(const char* utf8Name, uint64_t* size) {
+    int fd = ::open(utf8Name, O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return NO_FILE;
+    struct stat st;
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return NO_FILE;
+    }
+    *size = static_cast<uint64_t>(st.st_size);
+    return fd;
+}
+
+int64_t ReadAt(NativeFile fd, void* out, size_t length, uint64_t offset) {
+    for (;;) {
+        ssize_t got = ::pread(fd, out, length, static_cast<off_t>(offset));
+        if (got < 0 && errno == EINTR) continue;
+        return got;
+    }
+}
+
+void CloseFile(NativeFile fd) { ::close(fd); }
+#endif
+
 struct PackFile {
-    int fd = -1;
+    NativeFile fd = NO_FILE;
     uint64_t size = 0;
     uint64_t pos = 0;
     uint64_t windowStart = 0;
@@ -58,16 +122,12 @@ struct PackFile {
 
 voidpf ZCALLBACK PackOpen(voidpf, const void* filename, int mode) {
     if (!filename || (mode & ZLIB_FILEFUNC_MODE_WRITE)) return nullptr;
-    int fd = ::open(static_cast<const char*>(filename), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return nullptr;
-    struct stat st;
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        ::close(fd);
-        return nullptr;
-    }
+    uint64_t size = 0;
+    NativeFile fd = OpenForReading(static_cast<const char*>(filename), &size);
+    if (fd == NO_FILE) return nullptr;
     auto* file = new PackFile;
     file->fd = fd;
-    file->size = static_cast<uint64_t>(st.st_size);
+    file->size = size;
     return file;
 }
 
@@ -85,8 +145,7 @@ uLong ZCALLBACK PackRead(voidpf, voidpf stream, void* buffer, uLong length) {
             continue;
         }
         if (length - done >= READ_WINDOW_BYTES) {  // large reads go straight to the caller
-            ssize_t got = ::pread(file->fd, out + done, length - done, static_cast<off_t>(file->pos));
-            if (got < 0 && errno == EINTR) continue;
+            int64_t got = ReadAt(file->fd, out + done, length - done, file->pos);
             if (got <= 0) break;
             file->pos += static_cast<uint64_t>(got);
             done += static_cast<uLong>(got);
@@ -100,8 +159,7 @@ uLong ZCALLBACK PackRead(voidpf, voidpf stream, void* buffer, uLong length) {
             start = file->windowStart >= READ_WINDOW_BYTES ? file->windowStart - READ_WINDOW_BYTES : 0;
         const uint64_t tail = file->size > READ_WINDOW_BYTES ? file->size - READ_WINDOW_BYTES : 0;
         start = std::min(start, tail);
-        ssize_t got = ::pread(file->fd, file->window.data(), READ_WINDOW_BYTES, static_cast<off_t>(start));
-        if (got < 0 && errno == EINTR) continue;
+        int64_t got = ReadAt(file->fd, file->window.data(), READ_WINDOW_BYTES, start);
         if (got <= 0 || start + static_cast<uint64_t>(got) <= file->pos) break;
         file->windowStart = start;
         file->windowLength = static_cast<size_t>(got);
@@ -130,7 +188,7 @@ long ZCALLBACK PackSeek(voidpf, voidpf stream, ZPOS64_T offset, int origin) {
 
 int ZCALLBACK PackClose(voidpf, voidpf stream) {
     auto* file = static_cast<PackFile*>(stream);
-    ::close(file->fd);
+    CloseFile(file->fd);
     delete file;
     return 0;
 }

@@ -30,7 +30,7 @@ CLevelHint::CLevelHint(const std::wstring& enginePath)
 }
 
 void CLevelHint::ReadLines(const std::wstring& enginePath) {
-    FILE* file = std::fopen(platform::NativePath(enginePath).c_str(), "rb");
+    FILE* file = platform::OpenFile(platform::NativePath(enginePath), "rb");
     if (!file) {
         if (gEngine) gEngine->System_Log(L"Font '%s' not found.", enginePath.c_str());
         return;

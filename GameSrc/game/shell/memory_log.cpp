@@ -1,10 +1,11 @@
 // memory_log.cpp — the per-minute resident memory log.
 #include "memory_log.h"
 
+#include "../platform/files.h"
 #include "../platform/resident_memory.h"
 
 bool CMemoryLog::Open(const std::string& path) {
-    out_.open(path, std::ios::trunc);
+    out_.open(platform::FilePath(path), std::ios::trunc);
     if (!out_) return false;
     out_ << "minute rss_kib level\n";
     out_.flush();

@@ -37,7 +37,7 @@ std::string CutUtf8(std::string text, size_t maxBytes) {
 }
 
 bool FileExistsNative(const std::string& path) {
-    std::FILE* f = std::fopen(path.c_str(), "rb");
+    std::FILE* f = platform::OpenFile(path, "rb");
     if (!f) return false;
     std::fclose(f);
     return true;
@@ -97,10 +97,10 @@ CProfiles::CProfiles(Engine* engine, int desktopWidth, int desktopHeight, const 
 // kept aside for the player (or support) to recover.
 void CProfiles::OpenDocument() {
     document.Clear();
-    std::ifstream file(nativePath_, std::ios::binary);
+    std::ifstream file(platform::FilePath(nativePath_), std::ios::binary);
     if (!file) {
         std::error_code error;
-        if (std::filesystem::exists(nativePath_, error)) KeepAside(nativePath_, "cannot be opened");
+        if (std::filesystem::exists(platform::FilePath(nativePath_), error)) KeepAside(nativePath_, "cannot be opened");
         return;
     }
     std::stringstream contents;
@@ -122,7 +122,9 @@ void CProfiles::KeepAside(const std::string& path, const char* reason) {
     for (int attempt = 1; attempt <= KEEP_ASIDE_ATTEMPTS && !kept; ++attempt) {
         aside = path + ".bad" + (attempt > 1 ? std::to_string(attempt) : std::string());
         if (FileExistsNative(aside)) continue;
-        kept = std::rename(path.c_str(), aside.c_str()) == 0;
+        std::error_code error;
+        std::filesystem::rename(platform::FilePath(path), platform::FilePath(aside), error);
+        kept = !error;
         if (!kept) break;
     }
     if (kept) {

@@ -52,7 +52,7 @@ bool ParseFrameList(const std::string& text, std::vector<int>* frames) {
 }
 
 bool ReadFile(const std::string& path, std::string* text) {
-    std::ifstream in(path, std::ios::binary);
+    std::ifstream in(platform::FilePath(path), std::ios::binary);
     if (!in) return false;
     std::ostringstream s;
     s << in.rdbuf();
@@ -189,7 +189,7 @@ bool ApplyRunOptions(const RunOptions& options, std::string* error) {
     g_run = RunState{};
     g_run.options = options;
     if (options.virtualClock) platform::Clock::SetVirtual(true, options.stepMs);
-    if (!options.profileFolder.empty()) setenv("XDG_DATA_HOME", options.profileFolder.c_str(), 1);
+    if (!options.profileFolder.empty()) platform::SetAppDataFolder(options.profileFolder);
     if (!options.inputScript.empty()) {
         std::string text;
         if (!ReadFile(options.inputScript, &text)) {
@@ -202,7 +202,7 @@ bool ApplyRunOptions(const RunOptions& options, std::string* error) {
         }
     }
     if (!options.recordPath.empty()) {
-        g_run.record = std::make_unique<std::ofstream>(options.recordPath);
+        g_run.record = std::make_unique<std::ofstream>(platform::FilePath(options.recordPath));
         if (!*g_run.record) {
             *error = "cannot write " + options.recordPath;
             return false;

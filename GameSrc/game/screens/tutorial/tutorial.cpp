@@ -58,7 +58,7 @@ CTutorial::CTutorial(const char* documentText, const std::wstring& textsPath) {
 }
 
 void CTutorial::ReadTexts(const std::wstring& enginePath) {
-    FILE* file = std::fopen(platform::NativePath(enginePath).c_str(), "rb");
+    FILE* file = platform::OpenFile(platform::NativePath(enginePath), "rb");
     if (!file) {
         if (gEngine) gEngine->System_Log(L"Font '%s' not found.", enginePath.c_str());
         return;

@@ -1,0 +1,29 @@
+# Cross-compiling for 64-bit Windows with Debian's mingw-w64 (posix threads).
+# FURROWLY_WINDOWS_DEPS names the prefix that scripts/windows.sh fills with the
+# libraries built for Windows; pkg-config and find_* look only there.
+set(CMAKE_SYSTEM_NAME Windows)
+set(CMAKE_SYSTEM_PROCESSOR x86_64)
+
+set(FURROWLY_MINGW x86_64-w64-mingw32)
+set(CMAKE_C_COMPILER ${FURROWLY_MINGW}-gcc-posix)
+set(CMAKE_CXX_COMPILER ${FURROWLY_MINGW}-g++-posix)
+set(CMAKE_RC_COMPILER ${FURROWLY_MINGW}-windres)
+set(CMAKE_AR ${FURROWLY_MINGW}-ar CACHE FILEPATH "")
+set(CMAKE_RANLIB ${FURROWLY_MINGW}-ranlib CACHE FILEPATH "")
+
+if(NOT FURROWLY_WINDOWS_DEPS AND DEFINED ENV{FURROWLY_WINDOWS_DEPS})
+  set(FURROWLY_WINDOWS_DEPS $ENV{FURROWLY_WINDOWS_DEPS})
+endif()
+# Try-compile projects see the toolchain file again; hand them the prefix too.
+list(APPEND CMAKE_TRY_COMPILE_PLATFORM_VARIABLES FURROWLY_WINDOWS_DEPS)
+
+set(CMAKE_FIND_ROOT_PATH /usr/${FURROWLY_MINGW} ${FURROWLY_WINDOWS_DEPS})
+set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
+set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
+set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
+set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
+
+if(FURROWLY_WINDOWS_DEPS)
+  set(ENV{PKG_CONFIG_LIBDIR} ${FURROWLY_WINDOWS_DEPS}/lib/pkgconfig)
+  set(ENV{PKG_CONFIG_PATH} "")
+endif()
