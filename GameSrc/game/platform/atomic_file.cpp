@@ -1,6 +1,10 @@
 // atomic_file.cpp — write beside, flush, rename over.
 #include "atomic_file.h"
 
+#ifdef __EMSCRIPTEN__
+#include "browser.h"
+#endif
+
 #include <cerrno>
 #include <cstdio>
 
@@ -49,5 +53,8 @@ bool ReplaceFileAtomically(const std::string& nativePath, const std::string& con
         return false;
     }
     SyncFolderOf(nativePath);
+#ifdef __EMSCRIPTEN__
+    platform::KeepSavedFiles();
+#endif
     return true;
 }

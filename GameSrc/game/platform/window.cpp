@@ -11,6 +11,10 @@
 
 #include <spawn.h>
 #include <sys/sysinfo.h>
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#include <emscripten/heap.h>
+#endif
 #include <sys/utsname.h>
 #include <sys/wait.h>
 
@@ -236,15 +240,28 @@ void VideoStop() {
 PlatformWindow* CreateAppWindow(const WindowDesc& desc) {
     if (!VideoStart()) return nullptr;
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_SHOWN;
-    if (desc.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_BORDERLESS;
+#ifdef __EMSCRIPTEN__
+    // A page may enter full screen only on a click: the page's own button does.
+    const bool startFullscreen = false;
+#else
+    const bool startFullscreen = desc.fullscreen;
+#endif
+    if (startFullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_BORDERLESS;
+#ifdef __EMSCRIPTEN__
+    // WebGL2: OpenGL ES 3.0.
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+#else
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+#endif
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 16);
     std::string title = WideToUtf8(desc.title);
     SDL_Window* sdl = SDL_CreateWindow(title.c_str(),
-                                       desc.fullscreen ? 0 : desc.x, desc.fullscreen ? 0 : desc.y,
+                                       startFullscreen ? 0 : desc.x, startFullscreen ? 0 : desc.y,
                                        desc.width, desc.height, flags);
     if (!sdl) return nullptr;
     auto* window = new PlatformWindow;
@@ -465,6 +482,11 @@ int PowerStatus() {
 
 bool OpenWithDefaultHandler(const std::wstring& target) {
     std::string arg = WideToUtf8(target);
+#ifdef __EMSCRIPTEN__
+    // In the browser a link opens in a new tab.
+    EM_ASM({ window.open(UTF8ToString($0), '_blank', 'noopener'); }, arg.c_str());
+    return true;
+#else
     char program[] = "xdg-open";
     char* argv[] = {program, arg.data(), nullptr};
     pid_t pid = 0;
@@ -472,6 +494,7 @@ bool OpenWithDefaultHandler(const std::wstring& target) {
     int status = 0;
     waitpid(pid, &status, 0);
     return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+#endif
 }
 
 void OsVersion(long* major, long* minor, long* build) {
@@ -481,6 +504,13 @@ void OsVersion(long* major, long* minor, long* build) {
 }
 
 void MemoryKiB(long* totalKiB, long* freeKiB) {
+#ifdef __EMSCRIPTEN__
+    // The program's own heap: what it may grow to, and what it has not taken yet.
+    const long total = static_cast<long>(emscripten_get_heap_max() / 1024);
+    *totalKiB = total;
+    *freeKiB = total - static_cast<long>(emscripten_get_heap_size() / 1024);
+    return;
+#endif
     struct sysinfo info {};
     if (sysinfo(&info) == 0) {
         *totalKiB = static_cast<long>(info.totalram * info.mem_unit / 1024);
