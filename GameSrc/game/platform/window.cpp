@@ -358,6 +358,13 @@ void PostQuit() {
 }
 
 void DesktopSize(int* width, int* height) {
+#ifdef __EMSCRIPTEN__
+    // The page scales the game's screen to fit, keeping its shape: the
+    // "desktop" is the 1024 x 768 screen itself, whatever the monitor.
+    *width = 1024;
+    *height = 768;
+    return;
+#endif
     SDL_DisplayMode mode{};
     if (VideoStart() && SDL_GetDesktopDisplayMode(0, &mode) == 0) {
         *width = mode.w;
