@@ -13,9 +13,14 @@ static_assert(std::endian::native == std::endian::little, "presets are read as l
 namespace {
 
 // Fast 1/sqrt(v): bit-pattern estimate and one Newton step (factor 0.4999, so
-// a zero vector gives a finite result and normalises to zero).
+// a zero vector gives a finite result and normalises to zero). The bits are
+// copied with memcpy: not every C++ library the game builds with has std::bit_cast.
 float InvSqrt(float v) {
-    const float estimate = std::bit_cast<float>(0x5F3759DF - (std::bit_cast<int32_t>(v) >> 1));
+    int32_t bits = 0;
+    std::memcpy(&bits, &v, sizeof bits);
+    bits = 0x5F3759DF - (bits >> 1);
+    float estimate = 0.0f;
+    std::memcpy(&estimate, &bits, sizeof estimate);
     return estimate * (1.5f - 0.4999f * v * estimate * estimate);
 }
 

@@ -2,6 +2,10 @@
 #ifndef _WIN32
 #include "atomic_file.h"
 
+#ifdef __EMSCRIPTEN__
+#include "browser.h"
+#endif
+
 #include <cerrno>
 #include <cstdio>
 
@@ -50,6 +54,9 @@ bool ReplaceFileAtomically(const std::string& nativePath, const std::string& con
         return false;
     }
     SyncFolderOf(nativePath);
+#ifdef __EMSCRIPTEN__
+    platform::KeepSavedFiles();
+#endif
     return true;
 }
 #endif  // !_WIN32

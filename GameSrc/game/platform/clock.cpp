@@ -1,6 +1,10 @@
 // clock.cpp — real and virtual millisecond clocks.
 #include "clock.h"
 
+#ifdef __EMSCRIPTEN__
+#include "browser.h"
+#endif
+
 #include <chrono>
 #include <thread>
 
@@ -36,6 +40,9 @@ void Clock::SpinTick() {
 }
 
 void Clock::OnPump() {
+#ifdef __EMSCRIPTEN__
+    GiveTurnToBrowser();  // the loop's one place per pass to let the page run
+#endif
     if (g_virtual) g_virtualNow += g_pumpStep;
 }
 

@@ -14,14 +14,28 @@
 // into regions; leaving a region puts a fence behind its draws, and a region is
 // written again only once its fence has passed. FURROWLY_GL_BUFFERS=persistent,
 // map or copy forces a path (a path the driver lacks falls back to the next).
+//
+// In the browser (WebGL2, an OpenGL ES 3.0) the device takes the copy path,
+// compiles its shaders in the ES dialect, uploads pictures as RGBA (ES has no
+// BGRA upload) and keeps each picture's memory copy, since ES cannot read a
+// texture back.
 #include "graphics_device.h"
 #include "matrix_math.h"
 
 #include "vertex.h"
+#ifdef __EMSCRIPTEN__
+#include "browser.h"
+#endif
 #include "window_internal.h"
 
 #include <SDL.h>
+#ifdef __EMSCRIPTEN__
+#include <GLES3/gl3.h>
+#else
 #include <epoxy/gl.h>
+#endif
+
+#include <algorithm>
 
 #include <cstdlib>
 #include <cstring>
@@ -38,7 +52,12 @@ constexpr int BATCHES_PER_REGION = 10;
 
 // uClip is view x projection with the half-pixel shift, the flip for texture
 // targets and the depth range folded in (clip space of GL), made once per change.
-const char* kVertexShader = R"(#version 330 core
+#ifdef __EMSCRIPTEN__
+#define FURROWLY_GLSL_VERSION "#version 300 es\nprecision highp float;\n"
+#else
+#define FURROWLY_GLSL_VERSION "#version 330 core\n"
+#endif
+const char* kVertexShader = FURROWLY_GLSL_VERSION R"(
 layout(location = 0) in vec3 inPos;
 layout(location = 1) in vec4 inColor;   // bytes B, G, R, A
 layout(location = 2) in vec2 inUv;
@@ -65,11 +84,15 @@ const char* BufferPathName(BufferPath path) {
 
 // The best path the driver has, or the one FURROWLY_GL_BUFFERS asks for.
 BufferPath ChooseBufferPath() {
+#ifdef __EMSCRIPTEN__
+    return BufferPath::Copy;  // WebGL2 maps no buffers
+#else
     const bool storage = epoxy_gl_version() >= 44 || epoxy_has_gl_extension("GL_ARB_buffer_storage");
     const char* forced = std::getenv("FURROWLY_GL_BUFFERS");
     if (forced && std::strcmp(forced, "copy") == 0) return BufferPath::Copy;
     if (forced && std::strcmp(forced, "map") == 0) return BufferPath::Map;
     return storage ? BufferPath::Persistent : BufferPath::Map;
+#endif
 }
 
 // The fragment stage is compiled in variants (colour operation, texture or
@@ -100,7 +123,7 @@ void main() {
 )";
 
 std::string FragmentVariant(int colorOp, bool texture, bool alphaTest) {
-    return "#version 330 core\n#define COLOR_OP " + std::to_string(colorOp) + "\n#define HAS_TEXTURE " +
+    return FURROWLY_GLSL_VERSION "#define COLOR_OP " + std::to_string(colorOp) + "\n#define HAS_TEXTURE " +
            (texture ? "1" : "0") + "\n#define ALPHA_TEST " + (alphaTest ? "1" : "0") + "\n" + kFragmentShader;
 }
 
@@ -117,6 +140,39 @@ GLenum GlFactor(BlendFactor f) {
         case BlendFactor::SrcColor: return GL_SRC_COLOR;
     }
     return GL_ONE;
+}
+
+#ifdef __EMSCRIPTEN__
+// Pictures are 0xAARRGGBB words (bytes B, G, R, A); ES takes only R, G, B, A.
+std::vector<uint32_t> SwapRedBlue(const uint32_t* argb, size_t count) {
+    std::vector<uint32_t> out(argb, argb + count);
+    for (uint32_t& p : out) p = (p & 0xFF00FF00u) | ((p >> 16) & 0xFFu) | ((p & 0xFFu) << 16);
+    return out;
+}
+#endif
+
+// Uploads a whole picture into the bound texture (create: a new image).
+void UploadPicture(bool create, int width, int height, const uint32_t* argb) {
+#ifdef __EMSCRIPTEN__
+    std::vector<uint32_t> rgba = SwapRedBlue(argb, static_cast<size_t>(width) * height);
+    if (create) glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+    else glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+#else
+    if (create) glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_BGRA, GL_UNSIGNED_BYTE, argb);
+    else glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, width, height, GL_BGRA, GL_UNSIGNED_BYTE, argb);
+#endif
+}
+
+// Reads the bound frame buffer's pixels (bottom row first) as 0xAARRGGBB words.
+void ReadFramePixels(int width, int height, uint32_t* argb) {
+    glPixelStorei(GL_PACK_ALIGNMENT, 4);
+#ifdef __EMSCRIPTEN__
+    glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, argb);
+    std::vector<uint32_t> swapped = SwapRedBlue(argb, static_cast<size_t>(width) * height);
+    std::copy(swapped.begin(), swapped.end(), argb);
+#else
+    glReadPixels(0, 0, width, height, GL_BGRA, GL_UNSIGNED_BYTE, argb);
+#endif
 }
 
 GLuint CompileGlShader(GLenum kind, const char* source, std::string* log = nullptr) {
@@ -224,7 +280,7 @@ public:
         while (glGetError() != GL_NO_ERROR) {}
         glGenTextures(1, &tex->glTexture);
         glBindTexture(GL_TEXTURE_2D, tex->glTexture);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_BGRA, GL_UNSIGNED_BYTE, tex->pixels.data());
+        UploadPicture(true, width, height, tex->pixels.data());
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
         ApplyTextureFilter();
@@ -256,9 +312,7 @@ public:
         if (!tex || !context_) return;
         if (tex->renderTarget && tex->glTexture) {
             // Keep what was drawn, as a managed copy would.
-            glBindTexture(GL_TEXTURE_2D, tex->glTexture);
-            glGetTexImage(GL_TEXTURE_2D, 0, GL_BGRA, GL_UNSIGNED_BYTE, tex->pixels.data());
-            boundTexture_ = nullptr;  // stage 0 no longer holds the texture the next draw expects
+            ReadTexture(tex);
         }
         if (boundTexture_ == tex) boundTexture_ = nullptr;
         if (texture_ == tex) texture_ = nullptr;  // the object is about to go
@@ -276,7 +330,7 @@ public:
         // Without a memory copy the texture already holds its picture (a reset keeps the context).
         if (!tex->glTexture || tex->pixels.size() != PixelCount(tex)) return;
         glBindTexture(GL_TEXTURE_2D, tex->glTexture);
-        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, tex->width, tex->height, GL_BGRA, GL_UNSIGNED_BYTE, tex->pixels.data());
+        UploadPicture(false, tex->width, tex->height, tex->pixels.data());
         boundTexture_ = nullptr;
         DropPixels(tex);
     }
@@ -284,14 +338,15 @@ public:
     void FetchPixels(TextureObject* tex) override {
         if (!tex->glTexture || tex->pixels.size() == PixelCount(tex)) return;
         tex->pixels.resize(PixelCount(tex));
-        glBindTexture(GL_TEXTURE_2D, tex->glTexture);
-        glGetTexImage(GL_TEXTURE_2D, 0, GL_BGRA, GL_UNSIGNED_BYTE, tex->pixels.data());
-        boundTexture_ = nullptr;
+        ReadTexture(tex);
     }
 
     // Render targets keep theirs: a release reads what was drawn into it.
+    // ES reads only frame buffers back, so in the browser every picture keeps its copy.
     void DropPixels(TextureObject* tex) override {
+#ifndef __EMSCRIPTEN__
         if (!tex->renderTarget) std::vector<uint32_t>().swap(tex->pixels);
+#endif
     }
 
     bool CreateBuffers(int vertexCount, const uint16_t* indices, int indexCount) override {
@@ -305,6 +360,7 @@ public:
         glGenBuffers(1, &vbo_);
         glBindBuffer(GL_ARRAY_BUFFER, vbo_);
         const auto ringBytes = static_cast<GLsizeiptr>(sizeof(Vertex)) * regionVertices_ * RING_REGIONS;
+#ifndef __EMSCRIPTEN__
         if (path_ == BufferPath::Persistent) {
             const GLbitfield flags = GL_MAP_WRITE_BIT | GL_MAP_PERSISTENT_BIT | GL_MAP_COHERENT_BIT;
             glBufferStorage(GL_ARRAY_BUFFER, ringBytes, nullptr, flags);
@@ -317,6 +373,7 @@ public:
                 path_ = BufferPath::Map;
             }
         }
+#endif
         if (path_ == BufferPath::Map) glBufferData(GL_ARRAY_BUFFER, ringBytes, nullptr, GL_STREAM_DRAW);
         if (path_ == BufferPath::Copy) {
             vertices_.assign(static_cast<size_t>(vertexCount), Vertex{});
@@ -369,15 +426,21 @@ public:
             }
         }
         if (path_ == BufferPath::Persistent) return ring_ + cursor_;
+#ifdef __EMSCRIPTEN__
+        return nullptr;  // the copy path only
+#else
         void* p = glMapBufferRange(GL_ARRAY_BUFFER, static_cast<GLintptr>(cursor_ * sizeof(Vertex)),
                                    static_cast<GLsizeiptr>(batchVertices_ * sizeof(Vertex)),
                                    GL_MAP_WRITE_BIT | GL_MAP_UNSYNCHRONIZED_BIT | GL_MAP_INVALIDATE_RANGE_BIT);
         mapped_ = p != nullptr;
         return static_cast<Vertex*>(p);
+#endif
     }
     void UnlockVertices() override {
         if (!mapped_) return;
+#ifndef __EMSCRIPTEN__
         glUnmapBuffer(GL_ARRAY_BUFFER);
+#endif
         mapped_ = false;
     }
 
@@ -458,7 +521,11 @@ public:
         GLboolean depthMask = GL_TRUE;
         glGetBooleanv(GL_DEPTH_WRITEMASK, &depthMask);
         glDepthMask(GL_TRUE);
+#ifdef __EMSCRIPTEN__
+        glClearDepthf(1.0f);
+#else
         glClearDepth(1.0);
+#endif
         glClear(GL_COLOR_BUFFER_BIT | (depth ? GL_DEPTH_BUFFER_BIT : 0));
         glDepthMask(depthMask);
     }
@@ -468,6 +535,10 @@ public:
     void Present() override {
         ++counters_.presents;
         SDL_GL_SwapWindow(window_->sdl);
+#ifdef __EMSCRIPTEN__
+        platform::NoteFramePresented();
+        return;  // the browser paces the frames; WebGL cannot wait on a fence
+#endif
         // Like a device's queue, at most one presented frame is drawn behind
         // the one being built. With nothing pacing the swaps (offscreen, the
         // virtual clock) a software rasteriser would otherwise take frame
@@ -487,8 +558,7 @@ public:
         // just presented can still be read here.
         glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
         glReadBuffer(GL_BACK);
-        glPixelStorei(GL_PACK_ALIGNMENT, 4);
-        glReadPixels(0, 0, w, h, GL_BGRA, GL_UNSIGNED_BYTE, rows.data());
+        ReadFramePixels(w, h, rows.data());
         BindCurrentFramebuffer();
         argb->resize(rows.size());
         for (int y = 0; y < h; ++y)
@@ -686,6 +756,21 @@ private:
         ApplyViewport();
     }
 
+    // Reads a texture's picture into its memory copy (already sized).
+    void ReadTexture(TextureObject* tex) {
+#ifdef __EMSCRIPTEN__
+        // ES reads frame buffers only; other pictures keep their copy (DropPixels).
+        if (!tex->glFramebuffer) return;
+        glBindFramebuffer(GL_FRAMEBUFFER, tex->glFramebuffer);
+        ReadFramePixels(tex->width, tex->height, tex->pixels.data());
+        BindCurrentFramebuffer();
+#else
+        glBindTexture(GL_TEXTURE_2D, tex->glTexture);
+        glGetTexImage(GL_TEXTURE_2D, 0, GL_BGRA, GL_UNSIGNED_BYTE, tex->pixels.data());
+        boundTexture_ = nullptr;  // stage 0 no longer holds the texture the next draw expects
+#endif
+    }
+
     void ApplyViewport() {
         // The engine counts rows from the top; GL from the bottom. Textures are
         // drawn upside down (flipped in the vertex shader) so their row 0 is the top.
@@ -741,7 +826,11 @@ private:
             first = cursor_;
             cursor_ += vertexCount;  // the next batch follows this one
         }
+#ifdef __EMSCRIPTEN__
+        if (indexed) glDrawElements(mode, elementCount, GL_UNSIGNED_SHORT, nullptr);  // copy path: first is 0
+#else
         if (indexed) glDrawElementsBaseVertex(mode, elementCount, GL_UNSIGNED_SHORT, nullptr, first);
+#endif
         else glDrawArrays(mode, first, vertexCount);
     }
 

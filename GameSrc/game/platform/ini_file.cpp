@@ -1,6 +1,10 @@
 // ini_file.cpp — a small reader/writer with private-profile semantics (UTF-8 on disk).
 #include "ini_file.h"
 
+#ifdef __EMSCRIPTEN__
+#include "browser.h"
+#endif
+
 #include "files.h"
 #include "text.h"
 
@@ -102,6 +106,10 @@ bool IniWrite(const std::wstring& enginePath, const std::wstring& section,
     std::ofstream out(FilePath(path), std::ios::binary | std::ios::trunc);
     if (!out) return false;
     for (const auto& line : lines) out << WideToUtf8(line) << "\r\n";
+    out.close();
+#ifdef __EMSCRIPTEN__
+    if (out) KeepSavedFiles();
+#endif
     return static_cast<bool>(out);
 }
 

@@ -106,7 +106,14 @@ std::string GameStateFolder() {
 }
 
 const InstallLayout& ThisInstall() {
+#ifdef __EMSCRIPTEN__
+    // In the browser the program folder holds the preloaded content; the ini
+    // file and the log go to the state folder, which the page keeps in IndexedDB.
+    static const InstallLayout layout =
+        FindInstallLayout(ThisProgramFolder(), GameStateFolder(), [](const std::string&) { return false; });
+#else
     static const InstallLayout layout = FindInstallLayout(ThisProgramFolder(), GameStateFolder(), CanWrite);
+#endif
     return layout;
 }
 

@@ -12,6 +12,10 @@
 #ifndef _WIN32
 #include <spawn.h>
 #include <sys/sysinfo.h>
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#include <emscripten/heap.h>
+#endif
 #include <sys/utsname.h>
 #include <sys/wait.h>
 
@@ -238,15 +242,28 @@ void VideoStop() {
 PlatformWindow* CreateAppWindow(const WindowDesc& desc) {
     if (!VideoStart()) return nullptr;
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_SHOWN;
-    if (desc.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_BORDERLESS;
+#ifdef __EMSCRIPTEN__
+    // A page may enter full screen only on a click: the page's own button does.
+    const bool startFullscreen = false;
+#else
+    const bool startFullscreen = desc.fullscreen;
+#endif
+    if (startFullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_BORDERLESS;
+#ifdef __EMSCRIPTEN__
+    // WebGL2: OpenGL ES 3.0.
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+#else
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+#endif
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 16);
     std::string title = WideToUtf8(desc.title);
     SDL_Window* sdl = SDL_CreateWindow(title.c_str(),
-                                       desc.fullscreen ? 0 : desc.x, desc.fullscreen ? 0 : desc.y,
+                                       startFullscreen ? 0 : desc.x, startFullscreen ? 0 : desc.y,
                                        desc.width, desc.height, flags);
     if (!sdl) return nullptr;
     auto* window = new PlatformWindow;
@@ -343,6 +360,13 @@ void PostQuit() {
 }
 
 void DesktopSize(int* width, int* height) {
+#ifdef __EMSCRIPTEN__
+    // The page scales the game's screen to fit, keeping its shape: the
+    // "desktop" is the 1024 x 768 screen itself, whatever the monitor.
+    *width = 1024;
+    *height = 768;
+    return;
+#endif
     SDL_DisplayMode mode{};
     if (VideoStart() && SDL_GetDesktopDisplayMode(0, &mode) == 0) {
         *width = mode.w;
@@ -469,6 +493,11 @@ int PowerStatus() {
 #ifndef _WIN32
 bool OpenWithDefaultHandler(const std::wstring& target) {
     std::string arg = WideToUtf8(target);
+#ifdef __EMSCRIPTEN__
+    // In the browser a link opens in a new tab.
+    EM_ASM({ window.open(UTF8ToString($0), '_blank', 'noopener'); }, arg.c_str());
+    return true;
+#else
     char program[] = "xdg-open";
     char* argv[] = {program, arg.data(), nullptr};
     pid_t pid = 0;
@@ -476,6 +505,7 @@ bool OpenWithDefaultHandler(const std::wstring& target) {
     int status = 0;
     waitpid(pid, &status, 0);
     return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+#endif
 }
 
 const wchar_t* OsName() { return L"Linux"; }
@@ -487,6 +517,13 @@ void OsVersion(long* major, long* minor, long* build) {
 }
 
 void MemoryKiB(long* totalKiB, long* freeKiB) {
+#ifdef __EMSCRIPTEN__
+    // The program's own heap: what it may grow to, and what it has not taken yet.
+    const long total = static_cast<long>(emscripten_get_heap_max() / 1024);
+    *totalKiB = total;
+    *freeKiB = total - static_cast<long>(emscripten_get_heap_size() / 1024);
+    return;
+#endif
     struct sysinfo info {};
     if (sysinfo(&info) == 0) {
         *totalKiB = static_cast<long>(info.totalram * info.mem_unit / 1024);
